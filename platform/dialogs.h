@@ -1,0 +1,35 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace plat {
+
+enum class DialogButtons { kOk, kYesNo, kYesNoCancel };
+enum class DialogAnswer { kOk, kYes, kNo, kCancel };
+
+struct FileDialogRequest {
+  std::string title;                   // e.g. "Open vmz"
+  std::filesystem::path start_folder;  // where the picker opens
+  std::string filter_label;            // e.g. "Zorv Map File (*.vmz)"
+  std::string extension;               // without the dot, e.g. "vmz"; "" lists every file
+};
+
+// Modal dialogs, each with its own event loop; texts are UTF-8.
+class Dialogs {
+ public:
+  virtual ~Dialogs() = default;
+  virtual DialogAnswer ShowMessage(std::string_view text, std::string_view title, DialogButtons buttons) = 0;
+  // The start-up question "풀스크린으로 하시겠습니까?": true for "OK !!", false for "NO~~...", Esc or closing.
+  virtual bool AskFullscreen() = 0;
+  // The start-up name entry; returns the text typed when the player confirms.
+  virtual std::string AskName() = 0;
+  // A bare file name (no folder) of an existing regular file, or nothing on cancel.
+  virtual std::optional<std::string> ChooseOpenFile(const FileDialogRequest& request) = 0;
+  // A bare file name to save as, or nothing on cancel. The caller adds the extension if missing.
+  virtual std::optional<std::string> ChooseSaveFile(const FileDialogRequest& request) = 0;
+};
+
+}  // namespace plat

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace plat {
+
+// A decoded picture: straight (not premultiplied) ARGB pixels, row by row, top row first.
+struct Image {
+  int width = 0;
+  int height = 0;
+  std::vector<uint32_t> pixels;  // 0xAARRGGBB
+
+  uint32_t At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
+};
+
+struct ImageError {
+  std::string message;
+};
+
+// Decodes the top level of a DDS file: uncompressed RGB and ARGB bit masks at 16, 24 and 32 bits,
+// luminance and alpha formats, and DXT1, DXT3 and DXT5 blocks. Cube maps, volumes, the DX10 header and
+// files shorter than their header promises are refused.
+std::variant<Image, ImageError> DecodeDds(std::span<const uint8_t> bytes);
+
+// Writes an uncompressed 32-bit A8R8G8B8 DDS file of the image (top level only).
+std::vector<uint8_t> EncodeDds(const Image& image);
+
+// The image on a canvas whose sides are the next powers of two, the rest transparent black.
+Image PadToPowerOfTwo(const Image& image);
+
+}  // namespace plat

@@ -1,0 +1,10 @@
+#include "platform/random.h"
+
+namespace plat {
+
+int LcgRandom::Next() {
+  state_ = state_ * 1103515245u + 12345u;
+  return static_cast<int>((state_ / 65536u) % 32768u);
+}
+
+}  // namespace plat

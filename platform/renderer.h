@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "platform/geometry.h"
+#include "platform/image.h"
+
+namespace plat {
+
+// Every frame is drawn into a target of this size, then presented (scaled in full screen).
+inline constexpr int kFrameWidth = 640;
+inline constexpr int kFrameHeight = 480;
+
+// A picture uploaded to the renderer that made it; it must not outlive that renderer.
+class Texture {
+ public:
+  virtual ~Texture() = default;
+  virtual int Width() const = 0;
+  virtual int Height() const = 0;
+};
+
+struct TextSize {
+  int width = 0;
+  int height = 0;
+};
+
+class Renderer {
+ public:
+  virtual ~Renderer() = default;
+
+  // The texture of the image (its size as given), or null when it cannot be made.
+  virtual std::unique_ptr<Texture> CreateTexture(const Image& image) = 0;
+
+  virtual void BeginFrame(uint32_t clear_argb) = 0;
+  virtual void EndFrame() = 0;
+
+  // The source rectangle of the texture, placed with its top left corner at (x, y), then mapped by the
+  // transform, modulated by the colour (alpha multiplies the texel's alpha) and alpha-blended.
+  virtual void DrawQuad(const Texture& texture, float x, float y, const Rect& source, const Affine2D& transform,
+                        uint32_t argb) = 0;
+
+  // Size of a single line of text in the text font.
+  virtual TextSize MeasureText(std::string_view utf8) = 0;
+  // One line of text, left-aligned and vertically centred in the box, clipped to it.
+  virtual void DrawText(std::string_view utf8, const Rect& box, uint32_t argb) = 0;
+
+  // The last finished frame, kFrameWidth x kFrameHeight, as ARGB pixels.
+  virtual Image ReadFrame() = 0;
+};
+
+}  // namespace plat
