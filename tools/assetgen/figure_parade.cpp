@@ -102,8 +102,11 @@ Pose PoseOf(int direction, float s) {
   }
 }
 
-void DrawFigure(Canvas& target, const PictureLookup& pictures, const Kind& kind, int direction, float swing, Vec2 at,
+}  // namespace
+
+void DrawFigure(Canvas& target, const PictureLookup& pictures, int kind_index, int direction, float swing, Vec2 at,
                 float s) {
+  const Kind& kind = kKinds[kind_index];
   const Pose pose = PoseOf(direction, s);
   constexpr int kOrder[6] = {5, 6, 3, 2, 4, 1};
   for (int part : kOrder) {
@@ -118,8 +121,6 @@ void DrawFigure(Canvas& target, const PictureLookup& pictures, const Kind& kind,
   }
 }
 
-}  // namespace
-
 Canvas RenderFigureParade(const PictureLookup& pictures, float scale) {
   const float cell_width = 120 * scale + 8, cell_height = 200 * scale + 8;
   constexpr int kColumns = 8;
@@ -130,7 +131,7 @@ Canvas RenderFigureParade(const PictureLookup& pictures, float scale) {
     for (int column = 0; column < kColumns; ++column) {
       const float swing = column < 4 ? 10.0f : -10.0f;
       const Vec2 at{(column + 0.5f) * cell_width, (row + 0.5f) * cell_height};
-      DrawFigure(parade, pictures, kKinds[row], column % 4, swing, at, scale);
+      DrawFigure(parade, pictures, row, column % 4, swing, at, scale);
     }
   }
   return parade;

@@ -12,6 +12,7 @@ namespace assetgen {
 struct IconFrame {
   Vec2 centre;
   float scale = 1;
+  bool ground_shadow = true;  // objects lying on the floor cast a soft shadow; floating ones do not
 
   Vec2 At(float x, float y) const { return centre + Vec2{(x - 12) * scale, (y - 12) * scale}; }
   float Size(float units) const { return units * scale; }

@@ -37,6 +37,7 @@ Look IconFrame::LookOf(const Ramp& ramp) const {
 }
 
 void DrawGroundShadow(Canvas& canvas, const IconFrame& frame, float width, float height, float y) {
+  if (!frame.ground_shadow) return;
   Fill(canvas, Ellipse(frame.At(12, y), frame.Size(width / 2), frame.Size(height / 2)), palette::kShadow);
 }
 

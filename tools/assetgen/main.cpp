@@ -33,7 +33,7 @@ int main(int argc, char** argv) {
     }
     const auto images = assetgen::PaintImages(*text);
     if (!assetgen::WriteDataSet(data_folder, assetgen::BuildDataSet(images), error) ||
-        (!preview_folder.empty() && !assetgen::WritePreviews(preview_folder, images, error))) {
+        (!preview_folder.empty() && !assetgen::WritePreviews(preview_folder, images, *text, error))) {
       std::fprintf(stderr, "assetgen: %s\n", error.c_str());
       return 1;
     }
