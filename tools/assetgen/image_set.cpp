@@ -5,8 +5,10 @@
 #include "tools/assetgen/effects.h"
 #include "tools/assetgen/font_sheet.h"
 #include "tools/assetgen/logo.h"
+#include "tools/assetgen/score_boards.h"
 #include "tools/assetgen/side_panel.h"
 #include "tools/assetgen/tile_atlas.h"
+#include "tools/assetgen/world.h"
 
 namespace assetgen {
 
@@ -16,6 +18,11 @@ namespace {
 template <Canvas (*Paint)()>
 Canvas Plain(const TextRenderer&) {
   return Paint();
+}
+
+template <bool kWinter>
+Canvas SignBoard(const TextRenderer& text) {
+  return MakeSignBoard(text, kWinter);
 }
 
 template <CharacterSheet kSheet>
@@ -39,6 +46,10 @@ const std::vector<ImageAsset>& ImageAssets() {
       {"Character_Data_Elite.dds", Sheet<CharacterSheet::kElite>},
       {"Character_Data_Funeral.dds", Sheet<CharacterSheet::kFuneral>},
       {"Character_Data_Head.dds", Plain<MakeHeadSheet>},
+      {"inZorvworld.dds", Plain<MakeWorldBackground>},
+      {"TitleObject.dds", MakeWorldObjects},
+      {"Sighboard.dds", SignBoard<true>},
+      {"Normalboard.dds", SignBoard<false>},
       {"Effect_Gun.dds", Plain<MakeShotFlash>},
       {"Effect_doong.dds", Plain<MakeStinkSwirl>},
       {"Effect_CreateEnemy.dds", Plain<MakeSpawnRing>},
@@ -53,6 +64,9 @@ const std::vector<ImageAsset>& ImageAssets() {
       {"Effect_Teleport.dds", Plain<MakeTeleportEffect>},
       {"zoomin.dds", Plain<MakeZoomRing>},
       {"logo.dds", MakeLogo},
+      {"Help.dds", MakeTooltips},
+      {"result.dds", MakeResultBoard},
+      {"ranking.dds", MakeRankingView},
       {"Effect_fink.dds", Plain<MakeBlossomPetal>},
       {"Effect_Green.dds", Plain<MakeGreenLeaf>},
       {"Effect_leaf.dds", Plain<MakeAutumnLeaf>},

@@ -75,3 +75,54 @@ Canvas MockPlayScreen(const PictureLookup& pictures, const TextRenderer& text, b
 }
 
 }  // namespace assetgen
+
+namespace assetgen {
+
+Canvas MockWorldScreen(const PictureLookup& pictures, bool winter) {
+  Canvas screen(640, 480);
+  Blit(screen, pictures("inZorvworld.dds"), Box::At(0, 0, 640, 480), 0, 0);
+  const Canvas* objects = pictures("TitleObject.dds");
+  // Back to front: picked map, stages 4, 3, 2, 1, 0; stage 2 is highlighted.
+  const struct {
+    Box normal, highlighted;
+    int x, y;
+  } placed[] = {{Box::At(917, 0, 107, 75), Box::At(917, 365, 107, 75), 524, 402},
+                {Box::At(529, 75, 64, 145), Box::At(529, 220, 64, 145), 580, 170},
+                {Box::At(265, 365, 164, 147), Box::At(429, 365, 164, 147), 32, 175},
+                {Box::At(0, 428, 72, 84), Box::At(72, 428, 72, 84), 290, 200},
+                {Box::At(0, 0, 265, 366), Box::At(265, 0, 265, 366), 394, 57},
+                {Box::At(593, 0, 324, 220), Box::At(593, 220, 324, 220), -40, 292}};
+  for (size_t i = 0; i < std::size(placed); ++i) {
+    Blit(screen, objects, i == 3 ? placed[i].highlighted : placed[i].normal, placed[i].x, placed[i].y);
+  }
+  Blit(screen, pictures(winter ? "Sighboard.dds" : "Normalboard.dds"), Box::At(0, 0, 256, 128), 180, -5);
+  const struct {
+    int kind, direction;
+    Vec2 at;
+  } crowd[] = {{0, 0, {290, 330}}, {1, 2, {340, 350}}, {4, 3, {380, 335}}, {5, 1, {310, 365}},
+               {6, 0, {360, 372}}, {3, 3, {270, 352}}, {7, 2, {395, 360}}};
+  for (const auto& walker : crowd) {
+    DrawFigure(screen, pictures, walker.kind, walker.direction, 6, walker.at + Vec2{28.2f * 0.35f, -23.5f * 0.35f},
+               0.35f);
+  }
+  Blit(screen, objects, Box::At(917, 75, 107, 145), 10, 0);
+  Blit(screen, pictures("Help.dds"), Box::At(0, 128, 128, 64), 345, 262);
+  Blit(screen, pictures("mouse.dds"), Box::At(0, 0, 32, 32), 325, 242, {1, 1, 1, 0xD2 / 255.0f});
+  if (const Canvas* font = pictures("text.dds")) DrawBitmapText(screen, *font, 450, 0, "Name Player12");
+  const char* petal = winter ? "Effect_Ice.dds" : "Effect_fink.dds";
+  const Vec2 petals[] = {{60, 40}, {250, 150}, {480, 120}, {150, 260}, {600, 380}, {420, 300}};
+  for (Vec2 at : petals) Blit(screen, pictures(petal), Box::At(0, 0, 32, 32), int(at.x), int(at.y));
+  const Canvas* light = pictures("Effect_Light.dds");
+  if (light != nullptr) {
+    for (Vec2 at : {Vec2{420, 120}, Vec2{590, 160}, Vec2{301, 155}}) {
+      Canvas small(50, 50);
+      for (int y = 0; y < 50; ++y) {
+        for (int x = 0; x < 50; ++x) small.Set(x, y, light->Get(x * 2, y * 2));
+      }
+      screen.Draw(small, int(at.x) - 25, int(at.y) - 25);
+    }
+  }
+  return screen;
+}
+
+}  // namespace assetgen

@@ -10,6 +10,10 @@ namespace assetgen {
 // in the edit phase (sample map, side panel with numbers, portrait, cursor) and with the cleared banner.
 Canvas MockPlayScreen(const PictureLookup& pictures, const TextRenderer& text, bool cleared_banner);
 
+// The world screen with every object offered, the crowd on the plaza, the sign board of the season, one
+// object highlighted with its tooltip, petals and sparkles.
+Canvas MockWorldScreen(const PictureLookup& pictures, bool winter);
+
 // Draws text with the bitmap font the way the ranking board does: 12 pixels per character.
 void DrawBitmapText(Canvas& screen, const Canvas& font, int x, int y, const std::string& line);
 
