@@ -65,14 +65,14 @@ Header ReadHeader(std::span<const uint8_t> bytes) {
                 .caps2 = at(112)};
 }
 
-std::string DescribeFourCc(uint32_t code) {
+ImageError UnsupportedCode(uint32_t code) {
   std::string text;
   for (int shift = 0; shift < 32; shift += 8) {
     const char c = static_cast<char>(code >> shift);
-    if (c < ' ' || c > '~') return "code " + std::to_string(code);
+    if (c < ' ' || c > '~') return Refuse("unsupported numeric format code " + std::to_string(code));
     text += c;
   }
-  return "'" + text + "'";
+  return Refuse("unsupported four-character code '" + text + "'");
 }
 
 Storage BlockStorage(uint32_t four_cc) {
@@ -84,7 +84,7 @@ Storage BlockStorage(uint32_t four_cc) {
   if (four_cc >= kFirstFloatCode && four_cc <= kLastFloatCode) {
     return Refuse("floating-point formats are not supported");
   }
-  return Refuse("unsupported four-character code " + DescribeFourCc(four_cc));
+  return UnsupportedCode(four_cc);
 }
 
 Storage MaskedStorage(const PixelFormat& format) {

@@ -127,6 +127,11 @@ TEST(DecodeDds, RefusesDamagedAndUnsupportedFilesWithAReason) {
          f.four_cc = 113;
        }),
        "floating-point"},
+      {"numeric format code", ValidFileWith([](DdsFile& f) {
+         f.format_flags = kFourCcFlag;
+         f.four_cc = 36;
+       }),
+       "unsupported numeric format code 36"},
       {"palette", ValidFileWith([](DdsFile& f) { f.format_flags = kPalette8 | kRgb; }), "palette"},
       {"8-bit colour", ValidFileWith([](DdsFile& f) { f.bit_count = 8; }), "8-bit pixels"},
       {"broken mask", ValidFileWith([](DdsFile& f) { f.masks[0] = 0x00F000F0; }), "masks"},
