@@ -1,7 +1,7 @@
 # The two commands of the README: `make play` and `make test`.
 JOBS ?= $(shell nproc)
 
-.PHONY: setup play test asan release dev
+.PHONY: setup play test asan fuzz release dev
 setup:
 	scripts/setup
 
@@ -17,6 +17,11 @@ asan: setup
 	cmake --preset asan >/dev/null
 	cmake --build --preset asan -j $(JOBS)
 	ctest --preset asan -j $(JOBS)
+
+# Builds the fuzz targets with clang and runs each for a bounded number of inputs from a fixed seed.
+fuzz: setup
+	cmake --preset fuzz >/dev/null
+	cmake --build --preset fuzz -j $(JOBS) --target run_fuzz
 
 play: release
 	scripts/play
