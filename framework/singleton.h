@@ -6,17 +6,18 @@
 template <typename T>
 class Singleton {
  public:
-  static T* Instance() { return instance_; }
+  static T* Instance() { return static_cast<T*>(instance_); }
 
   Singleton(const Singleton&) = delete;
   Singleton& operator=(const Singleton&) = delete;
 
  protected:
-  Singleton() { instance_ = static_cast<T*>(this); }
+  // The cell keeps the base: the whole object may only be named once its construction has finished.
+  Singleton() { instance_ = this; }
   ~Singleton() {
-    if (instance_ == static_cast<T*>(this)) instance_ = nullptr;
+    if (instance_ == this) instance_ = nullptr;
   }
 
  private:
-  static inline T* instance_ = nullptr;
+  static inline Singleton* instance_ = nullptr;
 };
