@@ -5,6 +5,9 @@
 #include "platform/files.h"
 #include "platform/image.h"
 #include "tools/assetgen/image_set.h"
+#include "tools/assetgen/music.h"
+#include "tools/assetgen/player_file.h"
+#include "tools/assetgen/sound_set.h"
 
 namespace assetgen {
 
@@ -13,6 +16,8 @@ namespace {
 // The editor loads these two by bare name from the folder it starts in.
 constexpr const char* kEditorCopies[] = {"map.dds", "cur.dds"};
 constexpr const char* kFolders[] = {"image", "sound", "mapdata", "data"};
+constexpr auto kReadableByAll =
+    std::filesystem::perms::owner_read | std::filesystem::perms::group_read | std::filesystem::perms::others_read;
 
 }  // namespace
 
@@ -31,6 +36,10 @@ std::vector<DataFile> BuildDataSet(const std::vector<PaintedImage>& images) {
     }
     files.push_back({"image/" + image.name, std::move(dds)});
   }
+  for (const SoundAsset& sound : SoundAssets()) files.push_back({"sound/" + sound.name, EncodeWav(sound.make())});
+  for (const MusicAsset& music : MusicAssets()) files.push_back({"sound/" + music.name, EncodeMidi(music.compose())});
+  const std::string player = DefaultPlayerFile();
+  files.push_back({"userdata.dat", {player.begin(), player.end()}, true});
   return files;
 }
 
@@ -51,6 +60,7 @@ bool WriteDataSet(const std::filesystem::path& root, const std::vector<DataFile>
       error = "cannot write " + (root / file.path).string();
       return false;
     }
+    std::filesystem::permissions(root / file.path, kReadableByAll, std::filesystem::perm_options::add, failure);
   }
   return true;
 }
