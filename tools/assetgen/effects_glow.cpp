@@ -18,7 +18,7 @@ Canvas MakeLightEffect() {
   const Vec2 centre{50, 50};
   SoftLight(canvas, Circle(centre, 4), palette::kGold.light.WithAlpha(0.55f), 30);
   SoftLight(canvas, Star(centre, 4, 30, 3, kPi / 4), kWarmWhite.WithAlpha(0.6f), 5);
-  SoftLight(canvas, Star(centre, 4, 46, 4.5f), palette::kWhite, 4);
+  SoftLight(canvas, Star(centre, 4, 42, 4.5f), palette::kWhite, 4);
   SoftLight(canvas, Circle(centre, 6), palette::kWhite, 8);
   return canvas;
 }
@@ -38,9 +38,9 @@ Canvas MakeFireEffect() {
                               {17.5f, bottom - height}}),
                      radius * 0.6f);
   };
-  SoftLight(canvas, Circle({16, 20}, 6), palette::kOrange.light.WithAlpha(0.45f), 9);
-  Paint(canvas, flame(28, 8, 25), Look{palette::kOrange, palette::kRed.dark, 1.2f, 0.8f, 2});
-  Paint(canvas, flame(27, 5, 17), Look{palette::kGold, palette::kGold.dark, 0, 0.5f, 0});
+  SoftLight(canvas, Circle({16, 19}, 5), palette::kOrange.light.WithAlpha(0.45f), 6);
+  Paint(canvas, flame(28, 8, 23), Look{palette::kOrange, palette::kRed.dark, 1.2f, 0.8f, 2});
+  Paint(canvas, flame(27, 5, 16), Look{palette::kGold, palette::kGold.dark, 0, 0.5f, 0});
   Fill(canvas, Ellipse({16, 22.5f}, 2.5f, 3.5f), kWarmWhite);
   return canvas;
 }

@@ -68,8 +68,8 @@ Canvas MakeSplashRing() {
   constexpr int kDrops = 9;
   for (int i = 0; i < kDrops; ++i) {
     const float angle = 2 * kPi * i / kDrops;
-    const Vec2 base = Rotate({32, 14}, angle, centre), tip = Rotate({32, 7}, angle, centre);
-    splash = splash.Union(Capsule(base, tip, 3, 1.2f)).Union(Circle(Rotate({32, 4.5f}, angle + 0.2f, centre), 1.6f));
+    const Vec2 base = Rotate({32, 15}, angle, centre), tip = Rotate({32, 8.5f}, angle, centre);
+    splash = splash.Union(Capsule(base, tip, 3, 1.2f)).Union(Circle(Rotate({32, 6.5f}, angle + 0.2f, centre), 1.5f));
   }
   Paint(canvas, splash, TintableLook());
   return canvas;

@@ -17,17 +17,17 @@ constexpr Ramp kGreyHair{Color::Hex(0xE8E8EE), Color::Hex(0xBDBDC8), Color::Hex(
 
 const FigureDesign kLead{
     {kSkin, kBrownHair, Hair::kShort, Headwear::kCap, kRed},
-    {Outfit::kOveralls, kGold, kBlue, kGold, kSkin, kBlue, kDarkWood, kGold, 17, 46, 62},
+    {Outfit::kOveralls, kGold, kBlue, kGold, kSkin, kBlue, kDarkWood, kGold, 17, 46, 58},
 };
 
 const FigureDesign kLady{
     {kSkin, kWood, Hair::kLong, Headwear::kBow, kPink, false, -29, 0.88f},
-    {Outfit::kDress, kLight, kPink, kLight, kSkin, kSkin, kRed, kRed, 14, 42, 47},
+    {Outfit::kDress, kLight, kPink, kLight, kSkin, kSkin, kRed, kRed, 14, 42, 46},
 };
 
 const FigureDesign kElite{
     {kTanSkin, kCharcoal, Hair::kSlick, Headwear::kNone, {}, true},
-    {Outfit::kSuit, kNavy, kNavy, kNavy, kTanSkin, kNavy, kCharcoal, kRed, 21, 46, 62},
+    {Outfit::kSuit, kNavy, kNavy, kNavy, kTanSkin, kNavy, kCharcoal, kRed, 21, 46, 58},
 };
 
 const FigureDesign kTall{

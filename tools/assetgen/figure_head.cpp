@@ -196,7 +196,7 @@ class HeadPainter {
     const Shape dome = Head(2.5f).Intersect(RoundedBox(Area(-40, -70, 40, -36), 0));
     if (view_ == View::kFront) Draw(Ellipse(At(0, -37), 26, 5.5f), colour);
     Draw(dome, colour);
-    if (Side()) Draw(Ellipse(At(-27, -38), 15, 4.5f), colour);
+    if (Side()) Draw(Ellipse(At(-25, -38), 13, 4.5f), colour);
     if (view_ == View::kBack) Detail(RoundedBox(Area(-8, -44, 8, -38), 2), palette::kLight);
     Draw(Circle(At(0, -58), 3.2f), colour);
   }

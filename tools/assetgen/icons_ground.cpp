@@ -95,12 +95,14 @@ void DrawWormHole(Canvas& canvas, const IconFrame& frame, float turn) {
 void DrawGate(Canvas& canvas, const IconFrame& frame) {
   const Vec2 centre = frame.At(12, 12);
   Fill(canvas, Circle(centre, frame.Size(6)), palette::kWhite.WithAlpha(0.3f));
-  Paint(canvas, Ring(centre, frame.Size(7.5f), frame.Size(3)), frame.LookOf(palette::kLight));
+  Shape gate = Ring(centre, frame.Size(7.5f), frame.Size(4));
   for (Direction side : {Direction::kUp, Direction::kLeft, Direction::kDown, Direction::kRight}) {
     const float angle = static_cast<int>(side) * kPi / 2;
-    const Vec2 knob = Rotate(frame.At(12, 3.5f), angle, centre);
-    Paint(canvas, Circle(knob, frame.Size(1.8f)), frame.LookOf(palette::kLight));
+    gate = gate.Union(Circle(Rotate(frame.At(12, 3), angle, centre), frame.Size(2)));
   }
+  Look look = frame.LookOf(palette::kLight);
+  look.outline_width = std::max(0.8f, frame.Size(0.8f));
+  Paint(canvas, gate, look);
 }
 
 void DrawMine(Canvas& canvas, const IconFrame& frame) {

@@ -28,10 +28,10 @@ Canvas MakeSnowflake() {
   Shape flake = Circle(kCentre, 2.5f);
   for (int arm = 0; arm < 6; ++arm) {
     const float angle = arm * kPi / 3;
-    flake = flake.Union(Capsule(kCentre, Rotate({16, 4}, angle, kCentre), 1.4f));
-    for (float along : {8.0f, 11.5f}) {
+    flake = flake.Union(Capsule(kCentre, Rotate({16, 5.5f}, angle, kCentre), 1.4f));
+    for (float along : {7.0f, 10.0f}) {
       const Vec2 base = Rotate({16, 16 - along}, angle, kCentre);
-      const float reach = along < 10 ? 3.5f : 2.5f;
+      const float reach = along < 9 ? 3.2f : 2.2f;
       flake = flake.Union(Capsule(base, Rotate({16 - reach, 16 - along - reach}, angle, kCentre), 1))
                   .Union(Capsule(base, Rotate({16 + reach, 16 - along - reach}, angle, kCentre), 1));
     }
@@ -76,7 +76,7 @@ Canvas MakeAutumnLeaf() {
         Blade(lobe.length, lobe.width, 0).Moved(base - kCentre + Vec2{0, -lobe.length / 2}).Rotated(lobe.angle, base),
         1.5f);
   }
-  Paint(canvas, Capsule(base, {17.5f, 29.5f}, 1.1f), PetalLook(palette::kDarkWood));
+  Paint(canvas, Capsule(base, {17.5f, 27.5f}, 1.1f), PetalLook(palette::kDarkWood));
   Paint(canvas, leaf, PetalLook(palette::kOrange));
   for (const auto& lobe : lobes) {
     Fill(canvas, Capsule(base, Rotate(base + Vec2{0, -lobe.length + 3}, lobe.angle, base), 0.55f),

@@ -39,7 +39,8 @@ class SodaPainter {
   }
   bool Side() const { return view_ == View::kSide; }
   float Half() const { return Side() ? kCanHalfWidth * 0.85f : kCanHalfWidth; }
-  void Draw(const Shape& shape, const Ramp& ramp) { Paint(canvas_, shape, FigureLook(ramp)); }
+  // A lighter hand than the people's: thinner outline, softer rim, so that most of the creature takes the flash.
+  void Draw(const Shape& shape, const Ramp& ramp) { Paint(canvas_, shape, Look{ramp, palette::kInk, 2, 0.7f, 3}); }
 
   void Can() {
     const float h = Half();
@@ -54,9 +55,9 @@ class SodaPainter {
 
   void Top() {
     const float h = Half();
-    Draw(RoundedBox(Area(-h, -40, h, -6), 8), palette::kLight);
-    Draw(Ellipse(At(0, -40), h - 1, 5), palette::kSteel);
-    Paint(canvas_, Ring(At(Side() ? 6.0f : 5.0f, -45), 4, 2.2f), Look{palette::kSteel, palette::kInk, 1.5f, 0.5f, 0});
+    Draw(RoundedBox(Area(-h, -37, h, -6), 8), palette::kLight);
+    Draw(Ellipse(At(0, -37), h - 1, 4.5f), palette::kSteel);
+    Paint(canvas_, Ring(At(Side() ? 6.0f : 5.0f, -41), 3, 2), Look{palette::kSteel, palette::kInk, 1.5f, 0.5f, 0});
     if (view_ == View::kBack) return;
     const float xs[] = {-8, 8};
     for (float x : xs) {
@@ -76,7 +77,7 @@ class SodaPainter {
 
   void Arm(bool first) {
     const float sign = first ? -1.0f : 1.0f;
-    const Ramp ramp = Side() && first ? palette::kStone : palette::kLight;
+    const Ramp& ramp = palette::kLight;
     const Vec2 shoulder = Side() ? At(first ? 4.0f : -2.0f, 0) : At(sign * (kCanHalfWidth - 2), 0);
     const Vec2 hand = Side() ? At(first ? 2.0f : -5.0f, 15) : At(sign * (kCanHalfWidth + 8), 13);
     Draw(Capsule(shoulder, hand, 4), ramp);
@@ -85,9 +86,9 @@ class SodaPainter {
 
   void Leg(bool first) {
     const float x = Side() ? (first ? -4.0f : 4.0f) : (first ? -10.0f : 10.0f);
-    const Ramp ramp = Side() && first ? palette::kStone : palette::kLight;
-    Draw(Capsule(At(x, 28), At(x, 39), 5), ramp);
-    Draw(Ellipse(At(x + (Side() ? -3.0f : 0.0f), 42), 8, 4.5f), ramp);
+    const Ramp& ramp = palette::kLight;
+    Draw(Capsule(At(x, 28), At(x, 37), 5), ramp);
+    Draw(Ellipse(At(x + (Side() ? -3.0f : 0.0f), 40), 8, 4.5f), ramp);
   }
 
   Canvas& canvas_;
