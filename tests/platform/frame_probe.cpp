@@ -21,6 +21,17 @@ ChangedArea FindChanged(const plat::Image& frame, uint32_t background) {
   return area;
 }
 
+testing::AssertionResult Spans(const ChangedArea& area, const plat::Rect& bounds) {
+  if (area.left == bounds.left && area.top == bounds.top && area.right == bounds.right &&
+      area.bottom == bounds.bottom && !area.Empty()) {
+    return testing::AssertionSuccess();
+  }
+  return testing::AssertionFailure() << "changed pixels span (" << area.left << ", " << area.top << ") to ("
+                                     << area.right << ", " << area.bottom << "), " << area.pixels
+                                     << " of them, instead of (" << bounds.left << ", " << bounds.top << ") to ("
+                                     << bounds.right << ", " << bounds.bottom << ")";
+}
+
 testing::AssertionResult SamePixels(const plat::Image& actual, const plat::Image& expected) {
   if (actual.width != expected.width || actual.height != expected.height) {
     return testing::AssertionFailure() << "size " << actual.width << "x" << actual.height << " instead of "

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "platform/geometry.h"
 #include "platform/image.h"
 
 namespace testing_support {
@@ -22,6 +23,9 @@ struct ChangedArea {
 };
 
 ChangedArea FindChanged(const plat::Image& frame, uint32_t background);
+
+// Success when the changed pixels reach exactly to the edges of the rectangle.
+testing::AssertionResult Spans(const ChangedArea& area, const plat::Rect& bounds);
 
 // Success when both images have the same size and pixels; else says how many differ and where the first is.
 testing::AssertionResult SamePixels(const plat::Image& actual, const plat::Image& expected);

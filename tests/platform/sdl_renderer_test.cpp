@@ -12,6 +12,7 @@ using plat::Image;
 using plat::Rect;
 using testing_support::FindChanged;
 using testing_support::SolidImage;
+using testing_support::Spans;
 
 constexpr uint32_t kBlack = 0xFF000000;
 constexpr uint32_t kWhite = 0xFFFFFFFF;
@@ -40,10 +41,7 @@ TEST_F(SdlRendererTest, IdentityQuadCopiesTheSourceTexelsToThePosition) {
   const Image frame =
       DrawFrame(kBlack, [&](plat::Renderer& r) { r.DrawQuad(*texture, 10, 7, source, Affine2D::Identity(), kWhite); });
   const auto changed = FindChanged(frame, kBlack);
-  EXPECT_EQ(changed.left, 10);
-  EXPECT_EQ(changed.top, 7);
-  EXPECT_EQ(changed.right, 13);
-  EXPECT_EQ(changed.bottom, 9);
+  EXPECT_TRUE(Spans(changed, {10, 7, 13, 9}));
   for (int y = 0; y < 2; ++y) {
     for (int x = 0; x < 3; ++x) EXPECT_EQ(frame.At(10 + x, 7 + y), image.At(1 + x, 1 + y)) << x << "," << y;
   }
@@ -122,11 +120,7 @@ TEST_F(SdlRendererTest, TransformMapsTheCornersAsRowVectors) {
   const Image turned = DrawFrame(kBlack, [&](plat::Renderer& r) {
     r.DrawQuad(*texture, 0, 0, {0, 0, 8, 8}, quarter_turn, kWhite);
   });
-  const auto turned_area = FindChanged(turned, kBlack);
-  EXPECT_EQ(turned_area.left, 92);
-  EXPECT_EQ(turned_area.right, 100);
-  EXPECT_EQ(turned_area.top, 50);
-  EXPECT_EQ(turned_area.bottom, 58);
+  EXPECT_TRUE(Spans(FindChanged(turned, kBlack), {92, 50, 100, 58}));
   EXPECT_EQ(turned.At(98, 52), 0xFFFF0000);
   EXPECT_EQ(turned.At(98, 56), 0xFF00FF00);
   EXPECT_EQ(turned.At(94, 52), 0xFF0000FF);
@@ -137,26 +131,26 @@ TEST_F(SdlRendererTest, TransformMapsTheCornersAsRowVectors) {
   const Image scaled = DrawFrame(kBlack, [&](plat::Renderer& r) {
     r.DrawQuad(*texture, 10, 20, {0, 0, 4, 2}, triple, kWhite);
   });
-  const auto scaled_area = FindChanged(scaled, kBlack);
-  EXPECT_EQ(scaled_area.left, 30);
-  EXPECT_EQ(scaled_area.top, 60);
-  EXPECT_EQ(scaled_area.right, 42);
-  EXPECT_EQ(scaled_area.bottom, 66);
+  EXPECT_TRUE(Spans(FindChanged(scaled, kBlack), {30, 60, 42, 66}));
 }
 
 TEST_F(SdlRendererTest, SourceReachingPastTheTextureDrawsOnlyTheTexture) {
   const auto texture = renderer_->CreateTexture(SolidImage(4, 4, kWhite));
-  for (const Affine2D& transform : {Affine2D::Identity(), Translation(0.0f, 100.0f)}) {
+  // The texture's part of the source lands on x 22..26, y 22..26 before the transform.
+  const struct {
+    Affine2D transform;
+    Rect expected;
+  } cases[] = {
+      {Affine2D::Identity(), {22, 22, 26, 26}},
+      {{0, 1, -1, 0, 100, 0}, {74, 22, 78, 26}},  // a quarter turn, drawn as triangles
+  };
+  for (const auto& c : cases) {
     const Image frame = DrawFrame(kBlack, [&](plat::Renderer& r) {
-      r.DrawQuad(*texture, 20, 20, {-2, -2, 6, 6}, transform, kWhite);
-      r.DrawQuad(*texture, 300, 300, {4, 0, 8, 4}, transform, kWhite);  // wholly outside: nothing
+      r.DrawQuad(*texture, 20, 20, {-2, -2, 6, 6}, c.transform, kWhite);
+      r.DrawQuad(*texture, 300, 300, {4, 0, 8, 4}, c.transform, kWhite);  // wholly outside: nothing
     });
     const auto area = FindChanged(frame, kBlack);
-    const int top = 22 + static_cast<int>(transform.dy);
-    EXPECT_EQ(area.left, 22);
-    EXPECT_EQ(area.top, top);
-    EXPECT_EQ(area.right, 26);
-    EXPECT_EQ(area.bottom, top + 4);
+    EXPECT_TRUE(Spans(area, c.expected));
     EXPECT_EQ(area.pixels, 16);
   }
 }
