@@ -17,6 +17,7 @@ bool FakeWindow::EnterFullscreen() {
 std::unique_ptr<Renderer> FakeWindow::CreateRenderer() {
   if (!renderer_available_) return nullptr;
   ++renderers_created_;
+  if (factory_) return factory_();
   return std::make_unique<RecordingRenderer>(log_);
 }
 

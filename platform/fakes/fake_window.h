@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <vector>
 
 #include "platform/fakes/recording_renderer.h"
@@ -18,6 +19,8 @@ class FakeWindow final : public Window {
   void SetCreateResult(bool result) { create_result_ = result; }
   void SetEnterFullscreenResult(bool result) { enter_fullscreen_result_ = result; }
   void SetRendererAvailable(bool available) { renderer_available_ = available; }
+  // Renderers come from the factory instead of recording into Log(): for drawing for real in memory.
+  void SetRendererFactory(std::function<std::unique_ptr<Renderer>()> factory) { factory_ = std::move(factory); }
   void QueueEvents(int count, Event event = Event::kOther);
   void SetFocus(bool focus) { focus_ = focus; }
   void SetCursorPosition(PointF position) { cursor_ = position; }
@@ -43,6 +46,7 @@ class FakeWindow final : public Window {
   bool create_result_ = true;
   bool enter_fullscreen_result_ = true;
   bool renderer_available_ = true;
+  std::function<std::unique_ptr<Renderer>()> factory_;
   std::deque<Event> events_;
   bool focus_ = true;
   PointF cursor_;
