@@ -1,4 +1,4 @@
-#include <string>
+#include <utility>
 #include <vector>
 
 #include "dialogs/dialogs_fixture.h"
@@ -11,14 +11,8 @@ using plat::sdl::testing::PointerShown;
 using plat::sdl::testing::ShowPointer;
 using plat::sdl::testing::TakeQuitRequest;
 
-struct FullscreenCase {
-  std::string name;
-  DialogsTest::Input input;
-  bool fullscreen;
-};
-
 TEST_F(DialogsTest, FullscreenQuestionAnswersByKeyboardAndClosing) {
-  const std::vector<FullscreenCase> cases = {
+  const std::vector<Case<bool>> cases = {
       {"Enter", [](Script& s) { s.Press(Key::kEnter); }, true},
       {"keypad Enter", [](Script& s) { s.Press(Key::kKeypadEnter); }, true},
       {"Enter sent while no window has the focus", [](Script& s) { s.WithoutFocus().Press(Key::kEnter); }, true},
@@ -30,12 +24,7 @@ TEST_F(DialogsTest, FullscreenQuestionAnswersByKeyboardAndClosing) {
       {"held Enter is ignored", [](Script& s) { s.PressRepeated(Key::kEnter).Press(Key::kEscape); }, false},
       {"typing does nothing", [](Script& s) { s.Type("y").Press(Key::kEscape); }, false},
   };
-  for (const FullscreenCase& c : cases) {
-    Script script;
-    c.input(script);
-    EXPECT_EQ(dialogs_.AskFullscreen(), c.fullscreen) << c.name;
-    EXPECT_EQ(script.ShownTitle(), "풀스크린 선택.") << c.name;
-  }
+  ExpectAnswers(cases, "풀스크린 선택.", [this] { return dialogs_.AskFullscreen(); });
 }
 
 TEST_F(DialogsTest, QuitRequestEndsTheQuestionAndIsPassedOn) {
@@ -62,41 +51,31 @@ TEST_F(DialogsTest, DialogRaisesModalStateAndShowsThePointerOnlyWhileOpen) {
   EXPECT_FALSE(PointerShown());
 }
 
-struct MessageCase {
-  std::string name;
-  DialogButtons buttons;
-  DialogsTest::Input input;
-  DialogAnswer answer;
-};
-
 TEST_F(DialogsTest, MessageBoxAnswersFollowTheButtonSet) {
   const auto enter = [](Script& s) { s.Press(Key::kEnter); };
   const auto escape = [](Script& s) { s.Press(Key::kEscape); };
   const auto close = [](Script& s) { s.ClickClose(); };
-  const std::vector<MessageCase> cases = {
-      {"OK by Enter", DialogButtons::kOk, enter, DialogAnswer::kOk},
-      {"OK by Esc", DialogButtons::kOk, escape, DialogAnswer::kOk},
-      {"OK by closing", DialogButtons::kOk, close, DialogAnswer::kOk},
-      {"Yes/No by Enter", DialogButtons::kYesNo, enter, DialogAnswer::kYes},
-      {"Yes/No by Esc", DialogButtons::kYesNo, escape, DialogAnswer::kNo},
-      {"Yes/No by closing", DialogButtons::kYesNo, close, DialogAnswer::kNo},
-      {"Yes/No, Right, Enter", DialogButtons::kYesNo, [](Script& s) { s.Press(Key::kRight).Press(Key::kEnter); },
-       DialogAnswer::kNo},
-      {"Yes/No/Cancel by Enter", DialogButtons::kYesNoCancel, enter, DialogAnswer::kYes},
-      {"Yes/No/Cancel by Esc", DialogButtons::kYesNoCancel, escape, DialogAnswer::kCancel},
-      {"Yes/No/Cancel by closing", DialogButtons::kYesNoCancel, close, DialogAnswer::kCancel},
-      {"Yes/No/Cancel, Right, Enter", DialogButtons::kYesNoCancel,
-       [](Script& s) { s.Press(Key::kRight).Press(Key::kEnter); }, DialogAnswer::kNo},
-      {"Yes/No/Cancel, Left wraps to Cancel", DialogButtons::kYesNoCancel,
-       [](Script& s) { s.Press(Key::kLeft).Press(Key::kSpace); }, DialogAnswer::kCancel},
+  const auto right_enter = [](Script& s) { s.Press(Key::kRight).Press(Key::kEnter); };
+  const std::vector<std::pair<DialogButtons, std::vector<Case<DialogAnswer>>>> sets = {
+      {DialogButtons::kOk,
+       {{"Enter", enter, DialogAnswer::kOk}, {"Esc", escape, DialogAnswer::kOk}, {"close", close, DialogAnswer::kOk}}},
+      {DialogButtons::kYesNo,
+       {{"Enter", enter, DialogAnswer::kYes},
+        {"Esc", escape, DialogAnswer::kNo},
+        {"close", close, DialogAnswer::kNo},
+        {"Right, Enter", right_enter, DialogAnswer::kNo}}},
+      {DialogButtons::kYesNoCancel,
+       {{"Enter", enter, DialogAnswer::kYes},
+        {"Esc", escape, DialogAnswer::kCancel},
+        {"close", close, DialogAnswer::kCancel},
+        {"Right, Enter", right_enter, DialogAnswer::kNo},
+        {"Left wraps to Cancel", [](Script& s) { s.Press(Key::kLeft).Press(Key::kSpace); }, DialogAnswer::kCancel}}},
   };
-  for (const MessageCase& c : cases) {
-    Script script;
-    c.input(script);
-    EXPECT_EQ(dialogs_.ShowMessage("수정한 파일입니다만... 저장 부터 하시겠습니까?", "수정한 파일 처리", c.buttons),
-              c.answer)
-        << c.name;
-    EXPECT_EQ(script.ShownTitle(), "수정한 파일 처리") << c.name;
+  for (const auto& [buttons, cases] : sets) {
+    SCOPED_TRACE(static_cast<int>(buttons));
+    ExpectAnswers(cases, "수정한 파일 처리", [this, buttons = buttons] {
+      return dialogs_.ShowMessage("수정한 파일입니다만... 저장 부터 하시겠습니까?", "수정한 파일 처리", buttons);
+    });
   }
 }
 

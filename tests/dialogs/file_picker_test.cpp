@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -16,7 +18,8 @@ class FilePickerTest : public DialogsTest {
  protected:
   void SetUp() override {
     folder_ = fs::temp_directory_path() /
-              ("file_picker_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+              ("file_picker_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
+               std::to_string(::getpid()));
     fs::remove_all(folder_);
     fs::create_directories(folder_ / "sub");
     for (const char* file : {"a.vmz", "b.VMZ", "c.txt", "sub/x.vmz"}) std::ofstream(folder_ / file);
@@ -31,11 +34,7 @@ class FilePickerTest : public DialogsTest {
   fs::path folder_;
 };
 
-struct PickCase {
-  std::string name;
-  DialogsTest::Input input;
-  std::optional<std::string> chosen;
-};
+using PickCase = DialogsTest::Case<std::optional<std::string>>;
 
 TEST_F(FilePickerTest, OpenReturnsTheBareNameOfAnExistingFileOrNothing) {
   const std::vector<PickCase> cases = {
@@ -77,13 +76,8 @@ TEST_F(FilePickerTest, OpenReturnsTheBareNameOfAnExistingFileOrNothing) {
       {"close box", [](Script& s) { s.Type("a").ClickClose(); }, std::nullopt},
   };
   const fs::path working_folder = fs::current_path();
-  for (const PickCase& c : cases) {
-    Script script;
-    c.input(script);
-    EXPECT_EQ(dialogs_.ChooseOpenFile(Request()), c.chosen) << c.name;
-    EXPECT_EQ(script.ShownTitle(), "Open vmz") << c.name;
-    EXPECT_EQ(fs::current_path(), working_folder) << c.name;
-  }
+  ExpectAnswers(cases, "Open vmz", [this] { return dialogs_.ChooseOpenFile(Request()); });
+  EXPECT_EQ(fs::current_path(), working_folder);
 }
 
 TEST_F(FilePickerTest, SaveReturnsTheTypedNameWithTheExtension) {
@@ -97,12 +91,7 @@ TEST_F(FilePickerTest, SaveReturnsTheTypedNameWithTheExtension) {
   };
   plat::FileDialogRequest request = Request();
   request.title = "저장 *VMZ";
-  for (const PickCase& c : cases) {
-    Script script;
-    c.input(script);
-    EXPECT_EQ(dialogs_.ChooseSaveFile(request), c.chosen) << c.name;
-    EXPECT_EQ(script.ShownTitle(), "저장 *VMZ") << c.name;
-  }
+  ExpectAnswers(cases, "저장 *VMZ", [&] { return dialogs_.ChooseSaveFile(request); });
   EXPECT_FALSE(fs::exists(folder_ / "new.vmz")) << "the picker only names the file";
 }
 

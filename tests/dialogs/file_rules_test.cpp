@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -24,7 +25,8 @@ class FileRulesTest : public ::testing::Test {
   void SetUp() override {
     folder_ =
         NormalFolder(fs::temp_directory_path() /
-                     ("file_rules_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name())));
+                     ("file_rules_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+                      "_" + std::to_string(::getpid())));
     fs::remove_all(folder_);
     for (const char* sub : {"sub", "Zeta", "dir.vmz", ".git"}) fs::create_directories(folder_ / sub);
     for (const char* file : {"a.vmz", "b.VMZ", "C.vmz", "c.txt", ".hidden.vmz", "vmz"}) std::ofstream(folder_ / file);

@@ -7,14 +7,8 @@ namespace {
 
 using plat::sdl::testing::TakeQuitRequest;
 
-struct NameCase {
-  std::string name;
-  DialogsTest::Input input;
-  std::string typed;
-};
-
 TEST_F(DialogsTest, NameEntryReturnsTheTypedTextOnConfirm) {
-  const std::vector<NameCase> cases = {
+  const std::vector<Case<std::string>> cases = {
       {"typed then Enter", [](Script& s) { s.Type("Hero7").Press(Key::kEnter); }, "Hero7"},
       {"keypad Enter", [](Script& s) { s.Type("Hero7").Press(Key::kKeypadEnter); }, "Hero7"},
       {"typed while no window has the focus", [](Script& s) { s.WithoutFocus().Type("Lee").Press(Key::kEnter); },
@@ -29,12 +23,7 @@ TEST_F(DialogsTest, NameEntryReturnsTheTypedTextOnConfirm) {
       {"Esc and the close box do nothing",
        [](Script& s) { s.Type("ab").Press(Key::kEscape).ClickClose().Type("c").Press(Key::kEnter); }, "abc"},
   };
-  for (const NameCase& c : cases) {
-    Script script;
-    c.input(script);
-    EXPECT_EQ(dialogs_.AskName(), c.typed) << c.name;
-    EXPECT_EQ(script.ShownTitle(), "이름을 입력하세요.") << c.name;
-  }
+  ExpectAnswers(cases, "이름을 입력하세요.", [this] { return dialogs_.AskName(); });
 }
 
 TEST_F(DialogsTest, QuitRequestEndsTheNameEntryWithWhatWasTyped) {
