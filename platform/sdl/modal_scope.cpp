@@ -7,6 +7,7 @@ namespace plat::sdl {
 ModalScope::ModalScope(ModalState& modal)
     : modal_(modal),
       pointer_was_shown_(SDL_ShowCursor(SDL_QUERY)),
+      pointer_shape_(SDL_GetCursor()),
       text_input_was_active_(SDL_IsTextInputActive() == SDL_TRUE),
       focus_before_(SDL_GetKeyboardFocus()) {
   ++modal_.open_dialogs;
@@ -24,6 +25,7 @@ ModalScope::~ModalScope() {
     SDL_ResetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE);
   }
   if (!text_input_was_active_) SDL_StopTextInput();
+  SDL_SetCursor(pointer_shape_);
   SDL_ShowCursor(pointer_was_shown_);
   if (focus_before_) SDL_RaiseWindow(focus_before_);
   --modal_.open_dialogs;
