@@ -8,6 +8,8 @@
 #include <cmath>
 #include <string>
 
+#include "platform/sdl/x11_window_name.h"
+
 namespace plat::sdl {
 namespace {
 
@@ -57,6 +59,7 @@ DialogWindow::DialogWindow(ModalState& modal, std::string_view title) : modal_sc
     return;
   }
   window_id_ = SDL_GetWindowID(window_.get());
+  NameX11Window(window_.get(), title);
   SDL_Rect screen{0, 0, kFallbackCanvasWidth, kFallbackCanvasHeight};
   SDL_GetDisplayUsableBounds(std::max(0, SDL_GetWindowDisplayIndex(window_.get())), &screen);
   canvas_size_ = ImVec2(static_cast<float>(screen.w), static_cast<float>(screen.h));
