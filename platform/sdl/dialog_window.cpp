@@ -19,6 +19,7 @@ constexpr ImGuiWindowFlags kPanelFlags = ImGuiWindowFlags_NoDecoration | ImGuiWi
 constexpr int kSizingFrames = 2;
 // Without events a frame still runs now and then, so that the text cursor blinks.
 constexpr int kIdleFrameMs = 100;
+constexpr Uint64 kKeyReleaseWaitMs = 1000;
 constexpr int kFallbackCanvasWidth = 1024;
 constexpr int kFallbackCanvasHeight = 768;
 
@@ -102,10 +103,23 @@ void DialogWindow::Run(const std::function<bool(const DialogKeys&)>& frame) {
   SDL_RaiseWindow(window_.get());
   for (;;) {
     const DialogKeys keys = TakeEvents();
-    if (DrawFrame(frame, keys)) return;
+    if (DrawFrame(frame, keys)) break;
     // What Enter or Esc changed (a field cleared, a folder opened) takes effect in a frame of its own, before
     // the input that follows it.
-    if ((keys.enter || keys.escape) && DrawFrame(frame, DialogKeys{})) return;
+    if ((keys.enter || keys.escape) && DrawFrame(frame, DialogKeys{})) break;
+  }
+  AwaitKeyReleases();
+}
+
+// Keeps the window up until the keys pressed in it are released (for a limited time): the release then
+// neither reaches the next dialog nor is sent by a tool to a window that is gone.
+void DialogWindow::AwaitKeyReleases() {
+  const Uint64 deadline = SDL_GetTicks64() + kKeyReleaseWaitMs;
+  SDL_Event event;
+  while (!held_keys_.empty() && SDL_GetTicks64() < deadline) {
+    if (!SDL_WaitEventTimeout(&event, kIdleFrameMs)) continue;
+    if (event.type == SDL_QUIT) quit_requested_ = true;
+    if (event.type == SDL_KEYUP) held_keys_.erase(event.key.keysym.scancode);
   }
 }
 
@@ -172,6 +186,11 @@ bool DialogWindow::Dispatch(const SDL_Event& event, DialogKeys& keys) {
   }
   if (event.type == SDL_KEYDOWN || event.type == SDL_KEYUP) {
     const SDL_Scancode code = event.key.keysym.scancode;
+    if (event.type == SDL_KEYUP) {
+      held_keys_.erase(code);
+    } else if (!event.key.repeat) {
+      held_keys_.insert(code);
+    }
     if (IsEnter(code) || code == SDL_SCANCODE_ESCAPE) {
       if (event.type == SDL_KEYUP || event.key.repeat) return false;
       (IsEnter(code) ? keys.enter : keys.escape) = true;

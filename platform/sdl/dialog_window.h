@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string_view>
 
 #include "platform/sdl/dialog_font.h"
@@ -58,6 +59,7 @@ class DialogWindow {
   void FitWindowToPanel();
   DialogKeys TakeEvents();
   bool Dispatch(const SDL_Event& event, DialogKeys& keys);
+  void AwaitKeyReleases();
 
   ModalScope modal_scope_;
   DialogFont font_;
@@ -68,6 +70,7 @@ class DialogWindow {
   ImGuiContext* outer_context_ = nullptr;
   ImVec2 canvas_size_;
   ImVec2 panel_size_;
+  std::set<int> held_keys_;  // scancodes pressed in this window and not yet released
   bool quit_requested_ = false;
 };
 

@@ -7,6 +7,7 @@ namespace {
 
 using plat::DialogAnswer;
 using plat::DialogButtons;
+using plat::sdl::testing::KeyEventsPending;
 using plat::sdl::testing::PointerShown;
 using plat::sdl::testing::ShowPointer;
 using plat::sdl::testing::TakeQuitRequest;
@@ -32,6 +33,13 @@ TEST_F(DialogsTest, QuitRequestEndsTheQuestionAndIsPassedOn) {
   script.RequestQuit();
   EXPECT_FALSE(dialogs_.AskFullscreen());
   EXPECT_TRUE(TakeQuitRequest());
+}
+
+TEST_F(DialogsTest, KeyThatAnswersIsReleasedWhileTheDialogIsStillUp) {
+  Script script;
+  script.Press(Key::kEnter);
+  EXPECT_TRUE(dialogs_.AskFullscreen());
+  EXPECT_FALSE(KeyEventsPending()) << "the release must reach the dialog's window, not what opens next";
 }
 
 TEST_F(DialogsTest, DialogRaisesModalStateAndShowsThePointerOnlyWhileOpen) {

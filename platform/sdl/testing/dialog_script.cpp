@@ -148,4 +148,6 @@ bool TakeQuitRequest() {
   return SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_QUIT, SDL_QUIT) > 0;
 }
 
+bool KeyEventsPending() { return SDL_HasEvents(SDL_KEYDOWN, SDL_KEYUP) == SDL_TRUE; }
+
 }  // namespace plat::sdl::testing

@@ -55,4 +55,7 @@ void ShowPointer(bool shown);
 // Takes a pending quit request off the event queue; true if there was one.
 bool TakeQuitRequest();
 
+// True while key presses or releases wait in the event queue.
+bool KeyEventsPending();
+
 }  // namespace plat::sdl::testing
