@@ -47,7 +47,7 @@ TypedNameOutcome ResolveTypedName(const fs::path& folder, std::string_view typed
   if (fs::is_directory(typed_path, error)) return EnterFolder(typed_path);
 
   std::string name(typed);
-  if (!HasExtension(name, extension)) name += "." + std::string(extension);
+  if (!HasExtension(name, extension)) name.append(".").append(extension);
   const fs::path found = files.Resolve(name);
   if (purpose == PickPurpose::kOpen) {
     if (!fs::is_regular_file(found, error)) return Refused(kMissingNote);
