@@ -6,13 +6,13 @@
 template <typename T>
 class Singleton {
  public:
-  static T* Instance() { return static_cast<T*>(instance_); }
+  // The cell holds the base; it is turned into the whole object only when read, after construction.
+  static T* Instance() { return instance_ ? static_cast<T*>(instance_) : nullptr; }
 
   Singleton(const Singleton&) = delete;
   Singleton& operator=(const Singleton&) = delete;
 
  protected:
-  // The cell keeps the base: the whole object may only be named once its construction has finished.
   Singleton() { instance_ = this; }
   ~Singleton() {
     if (instance_ == this) instance_ = nullptr;
