@@ -4,7 +4,7 @@
 #include <set>
 #include <string>
 
-#include "data_folder.h"
+#include "built_data.h"
 #include "platform/files.h"
 #include "tools/assetgen/data_set.h"
 

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "data_folder.h"
+#include "built_data.h"
 
 namespace {
 

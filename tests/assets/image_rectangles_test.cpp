@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "data_folder.h"
+#include "built_data.h"
 #include "platform/files.h"
 
 namespace {

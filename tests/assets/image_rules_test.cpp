@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "data_folder.h"
+#include "built_data.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "data_folder.h"
+#include "built_data.h"
 #include "platform/files.h"
 #include "smf_reader.h"
 

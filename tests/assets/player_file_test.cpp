@@ -5,7 +5,8 @@
 #include <iterator>
 #include <string>
 
-#include "data_folder.h"
+#include "built_data.h"
+#include "support/data_folder.h"
 #include "tools/assetgen/data_set.h"
 
 namespace {
@@ -38,7 +39,7 @@ TEST(PlayerFile, NewGameHasNoProgressNoCollectionAndTwelveEmptyPlaces) {
 }
 
 TEST(PlayerFile, MakingTheDataFolderAgainKeepsThePlayersProgress) {
-  const assets_test::TemporaryFolder folder;
+  const test_support::DataFolder folder;
   std::string error;
   ASSERT_TRUE(assetgen::WriteDataSet(folder.Path(), PlayerFileOnly(), error)) << error;
   EXPECT_EQ(ReadText(folder.Path() / "userdata.dat"), kNewPlayer);
@@ -50,7 +51,7 @@ TEST(PlayerFile, MakingTheDataFolderAgainKeepsThePlayersProgress) {
 }
 
 TEST(PlayerFile, AFolderThatCannotBeMadeIsReported) {
-  const assets_test::TemporaryFolder folder;
+  const test_support::DataFolder folder;
   std::ofstream(folder.Path() / "taken") << "a file where the data folder should go";
   std::string error;
   EXPECT_FALSE(assetgen::WriteDataSet(folder.Path() / "taken", PlayerFileOnly(), error));

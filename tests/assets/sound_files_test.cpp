@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "data_folder.h"
+#include "built_data.h"
 #include "framework/result_code.h"
 #include "framework/wave_file.h"
 #include "platform/files.h"

@@ -15,21 +15,23 @@ constexpr float kMargin = 4;  // transparent border inside each frame: the frame
 // A light-grey look for pictures that the game tints: their shape is in the alpha channel.
 Look TintableLook() { return Look{palette::kLight, palette::kLight.dark, 2, 0.8f, 4}; }
 
+// A puffy cloud filling the frame: a flat-bottomed base with round bumps along its top, all inside the margin.
 Shape CloudIn(const Box& frame, uint64_t seed) {
   const Box room = frame.Grown(-kMargin - 2);
+  const float width = room.Width(), height = room.Height();
   Rng rng(seed);
-  Shape cloud =
-      Ellipse({room.Centre().x, room.bottom - room.Height() * 0.3f}, room.Width() * 0.46f, room.Height() * 0.28f);
-  constexpr int kBumps = 5;
-  for (int i = 0; i < kBumps; ++i) {
-    const float t = (i + 0.5f) / kBumps;
+  Shape cloud = RoundedBox(Box{room.left + width * 0.06f, room.bottom - height * 0.45f, room.right - width * 0.06f, room.bottom},
+                           height * 0.22f);
+  const int bumps = width > 110 ? 4 : 3;
+  for (int i = 0; i < bumps; ++i) {
+    const float t = (i + 0.5f) / bumps;
     const float rise = std::sin(kPi * t);
-    const float radius = std::min(room.Width(), room.Height()) * (0.2f + 0.13f * rise) * rng.Uniform(0.9f, 1.1f);
-    const Vec2 centre{room.left + room.Width() * (0.15f + 0.7f * t),
-                      room.bottom - room.Height() * 0.35f - radius * 0.75f * rise};
-    cloud = cloud.SmoothUnion(Circle(centre, radius), radius * 0.3f);
+    const float radius = std::min(width / (bumps + 0.6f), height * (0.3f + 0.16f * rise)) * rng.Uniform(0.92f, 1.05f);
+    const float x = std::clamp(room.left + width * (0.08f + 0.84f * t), room.left + radius, room.right - radius);
+    const float y = std::max(room.bottom - height * 0.42f - radius * 0.55f * rise, room.top + radius);
+    cloud = cloud.SmoothUnion(Circle({x, y}, radius), radius * 0.12f);
   }
-  return cloud.Intersect(RoundedBox(room, 6));
+  return cloud;
 }
 
 }  // namespace

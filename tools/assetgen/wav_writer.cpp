@@ -17,7 +17,9 @@ void Put32(std::vector<uint8_t>& out, uint32_t value) {
   Put16(out, static_cast<uint16_t>(value >> 16));
 }
 
-void PutTag(std::vector<uint8_t>& out, const char (&tag)[5]) { out.insert(out.end(), tag, tag + 4); }
+void PutTag(std::vector<uint8_t>& out, const char (&tag)[5]) {
+  for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(tag[i]));
+}
 
 }  // namespace
 

@@ -1,7 +1,6 @@
-#include "data_folder.h"
+#include "built_data.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <algorithm>
 #include <map>
@@ -37,17 +36,6 @@ uint8_t AlphaAt(const plat::Image& image, int x, int y) { return static_cast<uin
 uint8_t LightnessAt(const plat::Image& image, int x, int y) {
   const uint32_t pixel = image.At(x, y);
   return static_cast<uint8_t>(std::min({(pixel >> 16) & 0xFF, (pixel >> 8) & 0xFF, pixel & 0xFF}));
-}
-
-TemporaryFolder::TemporaryFolder() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "assets-test-XXXXXX").string();
-  if (mkdtemp(pattern.data()) == nullptr) ADD_FAILURE() << "cannot create a temporary folder";
-  path_ = pattern;
-}
-
-TemporaryFolder::~TemporaryFolder() {
-  std::error_code ignored;
-  std::filesystem::remove_all(path_, ignored);
 }
 
 }  // namespace assets_test

@@ -18,17 +18,4 @@ uint8_t AlphaAt(const plat::Image& image, int x, int y);
 // The smallest of the red, green and blue channels: high for white and light grey.
 uint8_t LightnessAt(const plat::Image& image, int x, int y);
 
-// A folder under the system's temporary folder, removed with everything in it when the object goes.
-class TemporaryFolder {
- public:
-  TemporaryFolder();
-  ~TemporaryFolder();
-  TemporaryFolder(const TemporaryFolder&) = delete;
-  TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-  const std::filesystem::path& Path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
-
 }  // namespace assets_test
