@@ -20,8 +20,9 @@ Shape CloudIn(const Box& frame, uint64_t seed) {
   const Box room = frame.Grown(-kMargin - 2);
   const float width = room.Width(), height = room.Height();
   Rng rng(seed);
-  Shape cloud = RoundedBox(Box{room.left + width * 0.06f, room.bottom - height * 0.45f, room.right - width * 0.06f, room.bottom},
-                           height * 0.22f);
+  Shape cloud =
+      RoundedBox(Box{room.left + width * 0.06f, room.bottom - height * 0.45f, room.right - width * 0.06f, room.bottom},
+                 height * 0.22f);
   const int bumps = width > 110 ? 4 : 3;
   for (int i = 0; i < bumps; ++i) {
     const float t = (i + 0.5f) / bumps;
@@ -84,7 +85,7 @@ Canvas MakeTeleportEffect() {
   for (int frame = 0; frame < kFrames; ++frame) {
     const Vec2 centre{64, kFrameHeight * frame + kFrameHeight / 2.0f};
     const float strength = 1 - 0.2f * frame;
-    Glow(canvas, Ellipse(centre, 10 + 4 * frame, 36), beam.WithAlpha(0.45f * strength), 12);
+    Glow(canvas, Ellipse(centre, 10 + 4 * frame, 33), beam.WithAlpha(0.45f * strength), 12);
     Glow(canvas, Ellipse(centre, 4 + 2 * frame, 32), palette::kWhite.WithAlpha(0.9f), 4);
     for (int ring = 0; ring < 3; ++ring) {
       const float y = centre.y + 24 - ring * 22 - frame * 4;

@@ -52,6 +52,20 @@ struct FigureDesign {
 // The six layers of a figure, in the order of their part numbers.
 enum class Layer { kHead, kBody, kFirstArm, kSecondArm, kFirstLeg, kSecondLeg };
 
+// Points and boxes given in figure coordinates, around the centre of the cell being painted.
+class CellPlace {
+ public:
+  explicit CellPlace(Vec2 centre) : centre_(centre) {}
+
+  Vec2 At(float x, float y) const { return centre_ + Vec2{x, y}; }
+  Box Area(float left, float top, float right, float bottom) const {
+    return {centre_.x + left, centre_.y + top, centre_.x + right, centre_.y + bottom};
+  }
+
+ private:
+  Vec2 centre_;
+};
+
 // The thick outline and soft shading shared by every figure (drawn at full size, shown at about a third).
 Look FigureLook(const Ramp& ramp);
 

@@ -11,10 +11,10 @@ constexpr float kSideWidthFactor = 0.72f;  // the side view is narrower than the
 
 Ramp Darker(const Ramp& ramp) { return {Shade(ramp.light, -0.12f), Shade(ramp.mid, -0.12f), Shade(ramp.dark, -0.12f)}; }
 
-class BodyPainter {
+class BodyPainter : private CellPlace {
  public:
   BodyPainter(Canvas& canvas, Vec2 centre, const BodyDesign& design, View view)
-      : canvas_(canvas), centre_(centre), design_(design), view_(view) {}
+      : CellPlace(centre), canvas_(canvas), design_(design), view_(view) {}
 
   void Body() {
     switch (design_.outfit) {
@@ -64,10 +64,6 @@ class BodyPainter {
   }
 
  private:
-  Vec2 At(float x, float y) const { return centre_ + Vec2{x, y}; }
-  Box Area(float left, float top, float right, float bottom) const {
-    return {centre_.x + left, centre_.y + top, centre_.x + right, centre_.y + bottom};
-  }
   float Half() const {
     return view_ == View::kSide ? design_.shoulder_half_width * kSideWidthFactor : design_.shoulder_half_width;
   }
@@ -160,7 +156,6 @@ class BodyPainter {
   }
 
   Canvas& canvas_;
-  Vec2 centre_;
   const BodyDesign& design_;
   View view_;
 };

@@ -9,10 +9,10 @@ namespace {
 // The standard head, in figure coordinates; a design may move and resize it.
 constexpr float kHeadY = -30, kHeadRadius = 26;
 
-class HeadPainter {
+class HeadPainter : private CellPlace {
  public:
   HeadPainter(Canvas& canvas, Vec2 centre, const HeadDesign& design, View view)
-      : canvas_(canvas), centre_(centre), design_(design), view_(view) {}
+      : CellPlace(centre), canvas_(canvas), design_(design), view_(view) {}
 
   void Paint() {
     if (design_.hair_style == Hair::kLong && !IsHood()) LongHairBehind();
@@ -25,10 +25,6 @@ class HeadPainter {
   }
 
  private:
-  Vec2 At(float x, float y) const { return centre_ + Vec2{x, y}; }
-  Box Area(float left, float top, float right, float bottom) const {
-    return {centre_.x + left, centre_.y + top, centre_.x + right, centre_.y + bottom};
-  }
   bool Side() const { return view_ == View::kSide; }
   bool IsHood() const { return design_.headwear == Headwear::kCatHood || design_.headwear == Headwear::kHood; }
   Shape Head(float grow = 0) const { return Circle(At(0, kHeadY), kHeadRadius + grow); }
@@ -212,7 +208,6 @@ class HeadPainter {
   }
 
   Canvas& canvas_;
-  Vec2 centre_;
   const HeadDesign& design_;
   View view_;
 };

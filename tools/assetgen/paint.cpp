@@ -66,7 +66,8 @@ void Stroke(Canvas& canvas, const Shape& shape, Color color, float width) {
 }
 
 void Glow(Canvas& canvas, const Shape& shape, Color color, float radius) {
-  ForPixels(canvas, shape.Bounds().Grown(radius + 1), [&](int x, int y, Vec2 p) {
+  // Twice the radius: the distance of some shapes (ellipses) is only estimated away from their edge.
+  ForPixels(canvas, shape.Bounds().Grown(2 * radius + 1), [&](int x, int y, Vec2 p) {
     const float distance = shape(p);
     const float falloff = distance <= 0 ? 1 : 1 - Clamp01(distance / radius);
     canvas.Blend(x, y, color, falloff * falloff);

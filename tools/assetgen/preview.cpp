@@ -70,6 +70,8 @@ bool WritePreviews(const std::filesystem::path& folder, const std::vector<Painte
   if (!write("figures_field_size", RenderFigureParade(pictures, 0.35f), 3)) return false;
   if (!write("screen_play_edit", MockPlayScreen(pictures, text, false), 1)) return false;
   if (!write("screen_play_cleared", MockPlayScreen(pictures, text, true), 1)) return false;
+  if (!write("screen_result", MockResultScreen(pictures), 1)) return false;
+  if (!write("screen_ranking", MockRankingScreen(pictures), 1)) return false;
   if (!write("screen_world", MockWorldScreen(pictures, false), 1)) return false;
   if (!write("screen_world_winter", MockWorldScreen(pictures, true), 1)) return false;
   return true;

@@ -84,7 +84,7 @@ Canvas MakeRankingView(const TextRenderer& text) {
   for (int stage = 0; stage < 4; ++stage) {
     const float top = kFirstBand + kBandStep * stage;
     PaintBoard(canvas, Box{56, top - 6, 584, top + 3 * kPlaceStep + 6}, 5, palette::kPanel, 8);
-    PaintInset(canvas, Box{72, top + 14, 194, top + 40});
+    PaintInset(canvas, Box{70, top - 4, 190, top + 22});
     for (int place = 0; place < 3; ++place) {
       const float y = top + kPlaceStep * place + 9;
       PaintMedal(canvas, {276, y}, medals[place], 7);

@@ -78,6 +78,40 @@ Canvas MockPlayScreen(const PictureLookup& pictures, const TextRenderer& text, b
 
 namespace assetgen {
 
+Canvas MockResultScreen(const PictureLookup& pictures) {
+  Canvas screen(640, 480);
+  screen.Fill(palette::kBlack);
+  if (const Canvas* atlas = pictures("map.dds")) screen.Draw(RenderSampleMap(*atlas), 24, 72);
+  Blit(screen, pictures("interface_play.dds"), Box::At(58, 0, 198, 480), 442, 0);
+  Blit(screen, pictures("result.dds"), Box::At(0, 0, 480, 480), 0, 0);
+  const Canvas* font = pictures("text.dds");
+  if (font == nullptr) return screen;
+  const char* scores[] = {"0001350", "0002200", "0000980", "0003100", "0001875", "0000620", "0002450"};
+  for (int level = 0; level < 7; ++level) {
+    DrawBitmapText(screen, *font, 100, 180 + 22 * level, "Level " + std::to_string(level + 1));
+    DrawBitmapText(screen, *font, 250, 180 + 22 * level, scores[level]);
+  }
+  DrawBitmapText(screen, *font, 165, 360, "Total  0012575");
+  return screen;
+}
+
+Canvas MockRankingScreen(const PictureLookup& pictures) {
+  Canvas screen(640, 480);
+  Blit(screen, pictures("ranking.dds"), Box::At(0, 0, 640, 480), 0, 0);
+  const Canvas* font = pictures("text.dds");
+  if (font == nullptr) return screen;
+  const char* names[] = {"Mina", "Player12", "NoName"};
+  const char* scores[] = {"0018250", "0012575", "0000000"};
+  for (int stage = 0; stage < 4; ++stage) {
+    DrawBitmapText(screen, *font, 80, 100 + 70 * stage, "Stage " + std::to_string(stage + 1));
+    for (int place = 0; place < 3; ++place) {
+      DrawBitmapText(screen, *font, 300, 100 + 70 * stage + 18 * place, names[place]);
+      DrawBitmapText(screen, *font, 440, 100 + 70 * stage + 18 * place, scores[place]);
+    }
+  }
+  return screen;
+}
+
 Canvas MockWorldScreen(const PictureLookup& pictures, bool winter) {
   Canvas screen(640, 480);
   Blit(screen, pictures("inZorvworld.dds"), Box::At(0, 0, 640, 480), 0, 0);

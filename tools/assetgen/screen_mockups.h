@@ -14,6 +14,11 @@ Canvas MockPlayScreen(const PictureLookup& pictures, const TextRenderer& text, b
 // object highlighted with its tooltip, petals and sparkles.
 Canvas MockWorldScreen(const PictureLookup& pictures, bool winter);
 
+// The result board over the field with its seven level scores and the total, and the ranking view with
+// names and scores, written in the bitmap font where the programs write them.
+Canvas MockResultScreen(const PictureLookup& pictures);
+Canvas MockRankingScreen(const PictureLookup& pictures);
+
 // Draws text with the bitmap font the way the ranking board does: 12 pixels per character.
 void DrawBitmapText(Canvas& screen, const Canvas& font, int x, int y, const std::string& line);
 

@@ -9,9 +9,9 @@ namespace {
 constexpr Ramp kLabel{Color::Hex(0xEAF8FF), Color::Hex(0xBFE7F8), Color::Hex(0x86BCD8)};
 constexpr float kCanHalfWidth = 22;
 
-class SodaPainter {
+class SodaPainter : private CellPlace {
  public:
-  SodaPainter(Canvas& canvas, Vec2 centre, View view) : canvas_(canvas), centre_(centre), view_(view) {}
+  SodaPainter(Canvas& canvas, Vec2 centre, View view) : CellPlace(centre), canvas_(canvas), view_(view) {}
 
   void Layer(Layer layer) {
     switch (layer) {
@@ -33,10 +33,6 @@ class SodaPainter {
   }
 
  private:
-  Vec2 At(float x, float y) const { return centre_ + Vec2{x, y}; }
-  Box Area(float left, float top, float right, float bottom) const {
-    return {centre_.x + left, centre_.y + top, centre_.x + right, centre_.y + bottom};
-  }
   bool Side() const { return view_ == View::kSide; }
   float Half() const { return Side() ? kCanHalfWidth * 0.85f : kCanHalfWidth; }
   // A lighter hand than the people's: thinner outline, softer rim, so that most of the creature takes the flash.
@@ -92,7 +88,6 @@ class SodaPainter {
   }
 
   Canvas& canvas_;
-  Vec2 centre_;
   View view_;
 };
 
