@@ -16,8 +16,6 @@ namespace {
 // The editor loads these two by bare name from the folder it starts in.
 constexpr const char* kEditorCopies[] = {"map.dds", "cur.dds"};
 constexpr const char* kFolders[] = {"image", "sound", "mapdata", "data"};
-constexpr auto kReadableByAll =
-    std::filesystem::perms::owner_read | std::filesystem::perms::group_read | std::filesystem::perms::others_read;
 
 }  // namespace
 
@@ -60,7 +58,6 @@ bool WriteDataSet(const std::filesystem::path& root, const std::vector<DataFile>
       error = "cannot write " + (root / file.path).string();
       return false;
     }
-    std::filesystem::permissions(root / file.path, kReadableByAll, std::filesystem::perm_options::add, failure);
   }
   return true;
 }
