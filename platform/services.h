@@ -1,9 +1,11 @@
 #pragma once
 
+#include "platform/audio.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/input.h"
+#include "platform/music.h"
 #include "platform/random.h"
 #include "platform/trace.h"
 #include "platform/window.h"
@@ -20,6 +22,8 @@ struct Services {
   Dialogs& dialogs;
   Files& files;
   Trace& trace;
+  Audio& audio;
+  Music& music;
 };
 
 }  // namespace plat

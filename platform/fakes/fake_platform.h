@@ -2,9 +2,11 @@
 
 #include <filesystem>
 
+#include "platform/fakes/fake_audio.h"
 #include "platform/fakes/fake_clock.h"
 #include "platform/fakes/fake_dialogs.h"
 #include "platform/fakes/fake_input.h"
+#include "platform/fakes/fake_music.h"
 #include "platform/fakes/fake_window.h"
 #include "platform/fakes/scripted_random.h"
 #include "platform/files.h"
@@ -27,7 +29,9 @@ class FakePlatform {
   FakeDialogs dialogs;
   Files files;
   CapturedTrace trace;
-  Services services{clock, random, window, input, dialogs, files, trace};
+  FakeAudio audio;
+  FakeMusic music;
+  Services services{clock, random, window, input, dialogs, files, trace, audio, music};
 };
 
 }  // namespace plat

@@ -3,10 +3,8 @@
 namespace plat::sdl {
 
 SdlPlatform::SdlPlatform()
-    : window_(modal_),
-      input_(window_, modal_),
-      dialogs_(modal_),
-      services_{clock_, random_, window_, input_, dialogs_, files_, trace_} {
+    : window_(modal_), input_(window_, modal_), dialogs_(modal_), services_{clock_, random_, window_, input_, dialogs_,
+                                                                            files_, trace_,  audio_,  music_} {
   window_.AttachInput(&input_);
 }
 
