@@ -1,5 +1,6 @@
 #include "game/game_app.h"
 
+#include "framework/result_code.h"
 #include "game/scene_factory.h"
 
 namespace {
@@ -40,6 +41,10 @@ bool GameApp::Init() {
   started &= input_->Init();
   textures_ = std::make_unique<TextureManager>(services_.files, services_.trace);
   started &= textures_->Init();
+  music_ = std::make_unique<MusicPlayer>(services_.music, services_.files);
+  started &= music_->Init();
+  sounds_ = std::make_unique<SoundManager>(services_.audio, services_.files, services_.trace, services_.random);
+  started &= sounds_->Init() == result::kOk;
 
   ChangeScene(kLogoSceneId, 0);
   input_->SetListener(scene_.get());
@@ -48,6 +53,7 @@ bool GameApp::Init() {
 
 void GameApp::Run() {
   while (!services_.window.QuitRequested()) {
+    music_->Pump();
     if (services_.window.HandleEvent()) continue;
     Frame();
     PaceFrame();
@@ -76,7 +82,9 @@ void GameApp::Release() {
     scene_.reset();
   }
   graveyard_.clear();
-  // The reverse of the creation order in Init; the sound manager, once there, is deleted without a release.
+  // The reverse of the creation order in Init; the sound manager is deleted without a release step.
+  sounds_.reset();
+  ReleaseAndDelete(music_);
   ReleaseAndDelete(textures_);
   ReleaseAndDelete(input_);
   ReleaseAndDelete(graphics_);

@@ -11,8 +11,10 @@
 #include "framework/input_device.h"
 #include "framework/message_dispatcher.h"
 #include "framework/message_receiver.h"
+#include "framework/music_player.h"
 #include "framework/scene.h"
 #include "framework/singleton.h"
+#include "framework/sound_manager.h"
 #include "framework/texture_manager.h"
 #include "platform/services.h"
 
@@ -33,7 +35,8 @@ class GameApp : public Singleton<GameApp>,
   // The start-up, in its fixed order; every step runs whatever the others gave. True when every manager
   // started.
   bool Init();
-  // Handles every waiting event and runs a frame whenever none waits, until the window asks to quit.
+  // Handles every waiting event and runs a frame whenever none waits, until the window asks to quit. Each
+  // pass also lets the music start a track that waited behind one that has ended.
   void Run();
   // One frame: timer, messages, then (with a scene) updates, input and drawing.
   void Frame();
@@ -61,6 +64,8 @@ class GameApp : public Singleton<GameApp>,
   std::unique_ptr<GraphicsDevice> graphics_;
   std::unique_ptr<InputDevice> input_;
   std::unique_ptr<TextureManager> textures_;
+  std::unique_ptr<MusicPlayer> music_;
+  std::unique_ptr<SoundManager> sounds_;
   bool fullscreen_ = false;
   // Scenes switched away from during this frame, freed when it ends.
   std::vector<std::unique_ptr<Scene>> graveyard_;

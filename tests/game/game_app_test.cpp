@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <functional>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "framework/effect_message.h"
 #include "framework/sprite.h"
@@ -15,7 +19,9 @@ using game_test::GameHarness;
 using game_test::Journal;
 using game_test::TestScene;
 
-bool ManagersExist() { return GetGraphics() && GetGraphics()->GetDevice() && GetInput() && GetTextureManager(); }
+bool ManagersExist() {
+  return GetGraphics() && GetGraphics()->GetDevice() && GetInput() && GetTextureManager() && GetMusic() && GetSound();
+}
 
 TEST(GameAppStartUp, AsksTheQuestionThenMakesTheWindowTheManagersAndTheLogo) {
   struct Case {
@@ -42,6 +48,10 @@ TEST(GameAppStartUp, AsksTheQuestionThenMakesTheWindowTheManagersAndTheLogo) {
     EXPECT_EQ(harness.platform.dialogs.MessageBoxes().size(), c.boxes);
     EXPECT_EQ(harness.platform.random.LastSeed(), 777u);
     EXPECT_EQ(harness.journal, (Journal{"make 3", "init logo 0", "managers"}));
+    EXPECT_EQ(harness.platform.music.Calls().size(), 6u);  // opened, the volume set, the four tracks loaded
+    for (int effect = 0; effect < kSoundEffectCount; ++effect) {
+      EXPECT_TRUE(harness.platform.audio.Channel(effect).has_value()) << effect;
+    }
     EXPECT_EQ(harness.app.GetSceneId(), 3);
     // The logo is the listener.
     EXPECT_EQ(harness.Frame(), (Journal{"move logo", "moved logo", "mouse logo", "render logo"}));
@@ -55,6 +65,28 @@ TEST(GameAppStartUp, AFailedManagerIsReportedButStartUpGoesOn) {
   EXPECT_EQ(harness.journal, (Journal{"make 3", "init logo 0"}));
   EXPECT_EQ(harness.Frame(), (Journal{"move logo", "moved logo", "mouse logo", "render logo"}));
   EXPECT_TRUE(harness.platform.window.Log().calls.empty());
+}
+
+TEST(GameAppStartUp, MissingMusicOrEffectsAreReportedButStartUpGoesOn) {
+  struct Case {
+    const char* name;
+    std::function<void(GameHarness&)> spoil;
+  };
+  const Case cases[] = {
+      {"no music device", [](GameHarness& harness) { harness.platform.music.RefuseOpen(); }},
+      {"a track missing", [](GameHarness& harness) { harness.platform.music.RefuseLoad("title.mid"); }},
+      {"no audio device", [](GameHarness& harness) { harness.platform.audio.RefuseOpen(); }},
+      {"an effect missing",
+       [](GameHarness& harness) { std::filesystem::remove(harness.data.Path() / "sound/logo.wav"); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GameHarness harness;
+    c.spoil(harness);
+    EXPECT_FALSE(harness.app.Init());
+    EXPECT_EQ(harness.journal, (Journal{"make 3", "init logo 0"}));
+    EXPECT_EQ(harness.Frame(), (Journal{"move logo", "moved logo", "mouse logo", "render logo"}));
+  }
 }
 
 TEST(GameAppFrame, TicksDeliversUpdatesPollsThenDraws) {
@@ -150,6 +182,14 @@ TEST(GameAppShutdown, TheSceneGoesFirstThenTheManagersInReverse) {
   EXPECT_EQ(GetGraphics(), nullptr);
   EXPECT_EQ(GetInput(), nullptr);
   EXPECT_EQ(GetTextureManager(), nullptr);
+  EXPECT_EQ(GetMusic(), nullptr);
+  EXPECT_EQ(GetSound(), nullptr);
+  // The effects leave their channels before the device closes; the music closes its device too.
+  const std::vector<std::string>& audio = harness.platform.audio.Calls();
+  ASSERT_GE(audio.size(), 2u);
+  EXPECT_EQ(audio[audio.size() - 2], "Remove 25");
+  EXPECT_EQ(audio.back(), "Close");
+  EXPECT_EQ(harness.platform.music.Calls().back(), "Close");
   const plat::RenderLog& log = harness.platform.window.Log();
   EXPECT_EQ(log.textures_created, 1);
   EXPECT_EQ(log.renderers_destroyed, 1);
@@ -177,6 +217,27 @@ TEST(GameAppRun, HandlesEveryWaitingEventAndFramesInBetweenUntilTheWindowCloses)
     if (line.rfind("events", 0) == 0) events.push_back(line);
   }
   EXPECT_EQ(events, (Journal{"events 2", "events 2", "events 3"}));
+}
+
+TEST(GameAppRun, EveryPassLetsAWaitingTrackStartOnceTheSoundingOneHasEnded) {
+  GameHarness harness;
+  plat::FakeMusic& music = harness.platform.music;
+  std::vector<std::vector<int>> started;
+  harness.SetUp(3) = [&](TestScene& logo) {
+    logo.on_frame_move = [&] {
+      started.push_back(music.Started());
+      if (started.size() == 1) music.FinishTrack();
+      if (started.size() == 2) harness.platform.window.QueueEvents(2);
+      if (started.size() == 3) harness.platform.window.PostQuit();
+    };
+  };
+  harness.Start();
+  GetMusic()->Play(kTrackTitle);
+  GetMusic()->Play(kTrackPlayMode);
+  harness.app.Run();
+  EXPECT_EQ(started, (std::vector<std::vector<int>>{{2}, {2, 1}, {2, 1}}));
+  // Three frames and two events: one pump before each.
+  EXPECT_EQ(std::count(music.Calls().begin(), music.Calls().end(), "Pump"), 5);
 }
 
 TEST(GameAppRun, AQuitRequestedBeforeRunningRunsNoFrame) {

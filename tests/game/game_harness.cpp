@@ -2,6 +2,8 @@
 
 #include "framework/graphics_device.h"
 #include "framework/input_device.h"
+#include "framework/sound_manager.h"
+#include "sound/riff_writer.h"
 
 namespace game_test {
 
@@ -36,7 +38,13 @@ void TestScene::OnKey(int32_t kind, int32_t code) {
 
 void TestScene::OnMouse(int32_t, int32_t, int32_t, uint32_t) { journal_.push_back("mouse " + name_); }
 
-GameHarness::GameHarness() : app(platform.services, [this](int32_t id) { return Make(id); }) {}
+void WriteSoundEffects(const test_support::DataFolder& data) {
+  for (std::string_view file : kSoundEffectFiles) data.Write(file, riff::PcmWave(1, 8, {128, 128, 128, 128}));
+}
+
+GameHarness::GameHarness() : app(platform.services, [this](int32_t id) { return Make(id); }) {
+  WriteSoundEffects(data);
+}
 
 void GameHarness::Start() {
   app.Init();

@@ -38,8 +38,11 @@ class TestScene : public Scene {
   Journal& journal_;
 };
 
-// A GameApp over fake services whose scenes are TestScenes: "play" (2), "logo" (3) and "world" (4),
-// unless a test takes ids away. Every scene made is journaled as "make <id>".
+// Puts every sound effect into the data folder, as a short wave.
+void WriteSoundEffects(const test_support::DataFolder& data);
+
+// A GameApp over fake services, with the sound effects in its data folder, whose scenes are TestScenes: "play" (2),
+// "logo" (3) and "world" (4), unless a test takes ids away. Every scene made is journaled as "make <id>".
 class GameHarness {
  public:
   GameHarness();

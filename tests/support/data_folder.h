@@ -33,9 +33,11 @@ class DataFolder {
 
   const std::filesystem::path& Path() const { return path_; }
 
-  // Writes the bytes to a file under the folder ('/' separated), creating its folders.
+  // Writes the bytes to a file under the folder ('/' or '\\' between folders), creating its folders.
   void Write(std::string_view name, const std::vector<uint8_t>& bytes) const {
-    const std::filesystem::path file = path_ / name;
+    std::string relative(name);
+    std::replace(relative.begin(), relative.end(), '\\', '/');
+    const std::filesystem::path file = path_ / relative;
     std::filesystem::create_directories(file.parent_path());
     std::ofstream(file, std::ios::binary)
         .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
