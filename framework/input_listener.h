@@ -10,6 +10,14 @@ class InputListener {
   static constexpr int32_t kKeyUp = 2;
   // A button byte (and a key byte) reads this while down.
   static constexpr uint8_t kPressed = 0x80;
+  // The places of the buttons among OnMouse's packed bytes.
+  static constexpr int kLeftButton = 0;
+  static constexpr int kRightButton = 1;
+
+  // One button's byte out of OnMouse's packed buttons.
+  static constexpr uint8_t ButtonByte(uint32_t buttons, int button) {
+    return static_cast<uint8_t>(buttons >> (8 * button));
+  }
 
   virtual ~InputListener();
 

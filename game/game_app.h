@@ -52,6 +52,11 @@ class GameApp : public Singleton<GameApp>,
   void SetFullscreen(bool fullscreen) { fullscreen_ = fullscreen; }
   Scene* GetScene() const { return scene_.get(); }
   int32_t GetSceneId() const { return scene_id_; }
+  // The one generator behind every random choice of the game.
+  plat::Random& GetRandom() const { return services_.random; }
+  // The mouse cursor's listener part, which takes the input when the logo is skipped; null while the game
+  // has no cursor.
+  InputListener* GetCursorListener() const { return nullptr; }
 
  private:
   // Keeps the millisecond clock moving between frames, so no two ticks read the same millisecond.

@@ -1,6 +1,13 @@
 #include "game/scene_factory.h"
 
-std::unique_ptr<Scene> MakeGameScene(int32_t) {
-  // The play scene, the logo scene and the world screen are made here by their ids once they exist.
-  return nullptr;
+#include "game/logo_scene.h"
+
+std::unique_ptr<Scene> MakeGameScene(int32_t id) {
+  // The play scene and the world screen join here by their ids once they exist.
+  switch (id) {
+    case kLogoSceneId:
+      return std::make_unique<LogoScene>();
+    default:
+      return nullptr;
+  }
 }
