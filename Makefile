@@ -1,7 +1,7 @@
 # The two commands of the README: `make play` and `make test`.
 JOBS ?= $(shell nproc)
 
-.PHONY: setup play test asan release dev
+.PHONY: setup play test asan release dev fuzz
 setup:
 	scripts/setup
 
@@ -23,3 +23,9 @@ play: release
 
 test: dev
 	ctest --preset dev -j $(JOBS)
+
+# Every fuzz target for a fixed number of inputs with a fixed seed (clang, sanitizers on).
+FUZZ_RUNS ?= 10000
+fuzz: setup
+	cmake --preset fuzz -DTUNNELIX_FUZZ_RUNS=$(FUZZ_RUNS) >/dev/null
+	cmake --build --preset fuzz -j $(JOBS) --target fuzz_all
