@@ -40,32 +40,13 @@ CellKind TileToKind(int tile) {
 }
 
 int KindToTile(CellKind kind, plat::Random& random) {
-  switch (kind) {
-    case CellKind::kEmpty:
-      return kEmptyTile;
-    case CellKind::kPaper:
-      return kPaperFirstTile + random.Next() % kTileVariants;
-    case CellKind::kStone:
-      return 7;
-    case CellKind::kMud:
-      return 8;
-    case CellKind::kWormHole:
-      return 9;
-    case CellKind::kFood:
-      return 10;
-    case CellKind::kFilth:
-      return 11;
-    case CellKind::kGate:
-      return kGateTile;
-    case CellKind::kOneWay:
-      return 13;
-    case CellKind::kMine:
-      return 14;
-    case CellKind::kTrap:
-      return 15;
-    default:
-      return 0;
-  }
+  // The tile written for each kind, by kind number; kinds beyond the table have none.
+  static constexpr std::array<int, 12> kWrittenTile = {0,  kEmptyTile, kPaperFirstTile, 7,  8,  9,
+                                                       10, 11,         kGateTile,       13, 14, 15};
+  const auto index = static_cast<size_t>(kind);
+  if (index >= kWrittenTile.size()) return 0;
+  if (kind == CellKind::kPaper) return kPaperFirstTile + random.Next() % kTileVariants;
+  return kWrittenTile[index];
 }
 
 std::optional<size_t> ToolIndex(CellKind kind) {

@@ -16,17 +16,16 @@ constexpr std::array<std::string_view, kToolCount> kMaxUseKeys = {
     "*MAXUSE_DIG", "*MAXUSE_STONE", "*MAXUSE_MUD", "*MAXUSE_FOOD", "*MAXUSE_DIRTY", "*MAXUSE_GO", "*MAXUSE_MINE",
 };
 
-// Reads numbers from the stream into `values`; false, with nothing stored, when one is missing.
+// The next N numbers of the stream; nothing when one of them is missing.
 template <size_t N>
-bool ReadNumbers(MapTextScanner& stream, std::array<int32_t, N>& values) {
-  std::array<int32_t, N> read{};
-  for (int32_t& value : read) {
+std::optional<std::array<int32_t, N>> ReadNumbers(MapTextScanner& stream) {
+  std::array<int32_t, N> values{};
+  for (int32_t& value : values) {
     const std::optional<int32_t> number = stream.NextNumber();
-    if (!number) return false;
+    if (!number) return std::nullopt;
     value = *number;
   }
-  values = read;
-  return true;
+  return values;
 }
 
 class StageMapReader {
@@ -153,11 +152,12 @@ void StageMapReader::ReadSizzleShell(MapTextScanner&) {
   static constexpr std::array<int32_t, 5> kUnusedGroup = {0, -1, -1, -1, -1};
   for (int row = 0; row < map_.height; ++row) {
     for (int column = 0; column < map_.width; ++column) {
-      std::array<int32_t, 5> group{};
-      if (!ReadNumbers(text_, group)) return;
+      const std::optional<std::array<int32_t, 5>> group = ReadNumbers<5>(text_);
+      if (!group) return;
       // A paper cell always belongs to the paper area, also where it carries no pieces.
-      const bool used = group != kUnusedGroup || map_.lower.At(column, row).kind == CellKind::kPaper;
-      map_.edges.At(column, row) = {used, group[0], group[1], group[2], group[3], group[4]};
+      const bool used = *group != kUnusedGroup || map_.lower.At(column, row).kind == CellKind::kPaper;
+      const auto [base, north_east, south_east, north_west, south_west] = *group;
+      map_.edges.At(column, row) = {used, base, north_east, south_east, north_west, south_west};
     }
   }
 }
@@ -186,9 +186,9 @@ void StageMapReader::ReadMatterData(MapTextScanner&) {
   if (!slot) return;
   slot->points.clear();
   for (int i = 0; i < current_point_count_; ++i) {
-    std::array<int32_t, 3> point{};
-    if (!ReadNumbers(text_, point)) return;
-    const auto [column, row, piece] = point;
+    const std::optional<std::array<int32_t, 3>> point = ReadNumbers<3>(text_);
+    if (!point) return;
+    const auto [column, row, piece] = *point;
     if (!map_.Contains(column, row) || slot->points.size() >= kMaxMatterPoints) continue;
     slot->points.push_back({static_cast<float>(column), static_cast<float>(row), piece});
   }
@@ -216,10 +216,11 @@ void StageMapReader::ReadGates(MapTextScanner& line) {
   if (!count) return;
   const std::vector<uint32_t> colours = DrawGateColours(*count, random_);
   for (int i = 0; i < *count; ++i) {
-    std::array<int32_t, 4> ends{};
-    if (!ReadNumbers(text_, ends)) return;
-    const IntPoint a{ends[0], ends[1]};
-    const IntPoint b{ends[2], ends[3]};
+    const std::optional<std::array<int32_t, 4>> ends = ReadNumbers<4>(text_);
+    if (!ends) return;
+    const auto [ax, ay, bx, by] = *ends;
+    const IntPoint a{ax, ay};
+    const IntPoint b{bx, by};
     if (!IsGateCell(a) || !IsGateCell(b)) continue;
     const uint32_t colour = colours[static_cast<size_t>(i) % colours.size()];
     map_.gates.At(a.x, a.y) = {true, a.x, a.y, b.x, b.y, kGateTile, colour};

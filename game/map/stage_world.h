@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "framework/singleton.h"
 #include "game/map/field_cursor.h"
@@ -81,7 +82,7 @@ class StageWorld : public Singleton<StageWorld> {
   const std::string& GetLowerAtlas() const { return map_.lower_atlas; }
   MaxUseTable GetToolUses() const { return map_.tool_uses; }
 
-  // The tool chosen on the panel, by the kind it puts; kNone for none.
+  // The tool chosen on the panel, by the kind it puts; kNone for none. A new play field starts with kNone.
   void SetSelectedKind(CellKind kind) { selected_kind_ = kind; }
   CellKind GetSelectedKind() const { return selected_kind_; }
   // The direction chosen for one-way passages, as the tile a placed one takes (13, 33, 53 or 73).
