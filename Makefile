@@ -1,7 +1,7 @@
 # The two commands of the README: `make play` and `make test`.
 JOBS ?= $(shell nproc)
 
-.PHONY: setup play test asan release dev fuzz
+.PHONY: setup play test asan fuzz release dev
 setup:
 	scripts/setup
 
@@ -18,14 +18,13 @@ asan: setup
 	cmake --build --preset asan -j $(JOBS)
 	ctest --preset asan -j $(JOBS)
 
+# Builds the fuzz targets with clang and runs each for a bounded number of inputs from a fixed seed.
+fuzz: setup
+	cmake --preset fuzz >/dev/null
+	cmake --build --preset fuzz -j $(JOBS) --target run_fuzz
+
 play: release
 	scripts/play
 
 test: dev
 	ctest --preset dev -j $(JOBS)
-
-# Every fuzz target for a fixed number of inputs with a fixed seed (clang, sanitizers on).
-FUZZ_RUNS ?= 10000
-fuzz: setup
-	cmake --preset fuzz -DTUNNELIX_FUZZ_RUNS=$(FUZZ_RUNS) >/dev/null
-	cmake --build --preset fuzz -j $(JOBS) --target fuzz_all
