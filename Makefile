@@ -1,13 +1,19 @@
 # The two commands of the README: `make play` and `make test`.
 JOBS ?= $(shell nproc)
 
-.PHONY: setup play test asan fuzz release dev
+.PHONY: setup play test asan fuzz release dev bench
 setup:
 	scripts/setup
 
 release: setup
 	cmake --preset release >/dev/null
+	cmake --build --preset release -j $(JOBS) --target tunnelix
+
+# Benchmarks, optimised; each prints its ratios against the plain baseline and fails past its limit.
+bench: setup
+	cmake --preset release >/dev/null
 	cmake --build --preset release -j $(JOBS)
+	for b in build/release/bench/*_bench; do $$b --benchmark_color=false || exit 1; done
 
 dev: setup
 	cmake --preset dev >/dev/null

@@ -14,9 +14,10 @@
 #include <vector>
 
 #include "game/map/stage_world.h"
+#include "platform/fakes/fake_dialogs.h"
+#include "platform/fakes/fake_window.h"
 #include "platform/files.h"
 #include "platform/random.h"
-#include "tests/map/world_doubles.h"
 
 namespace {
 
@@ -66,6 +67,13 @@ std::string LargestMapText() {
   return out.str();
 }
 
+// Loading asks nothing of the pointer.
+class StillPointer final : public FieldCursor {
+ public:
+  IntPoint GetPoint() const override { return {}; }
+  void EmitEventEffects(int) override {}
+};
+
 class MapFolder {
  public:
   MapFolder() {
@@ -89,10 +97,10 @@ const MapFolder& Folder() {
 void LoadMap(benchmark::State& state) {
   plat::Files files(Folder().Path());
   plat::LcgRandom random;
-  RecordingDialogs dialogs;
-  RecordingWindow window;
-  FakeFieldCursor cursor;
-  StageWorld world(random, files, dialogs, window, cursor);
+  plat::FakeDialogs dialogs;
+  plat::FakeWindow window;
+  StillPointer pointer;
+  StageWorld world(random, files, dialogs, window, pointer);
   for (auto _ : state) {
     if (!world.LoadMap(kMapName)) state.SkipWithError("the map did not load");
     benchmark::DoNotOptimize(world.GetMatters());

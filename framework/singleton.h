@@ -6,17 +6,18 @@
 template <typename T>
 class Singleton {
  public:
-  static T* Instance() { return instance_; }
+  // The cell holds the base; it is turned into the whole object only when read, after construction.
+  static T* Instance() { return instance_ ? static_cast<T*>(instance_) : nullptr; }
 
   Singleton(const Singleton&) = delete;
   Singleton& operator=(const Singleton&) = delete;
 
  protected:
-  Singleton() { instance_ = static_cast<T*>(this); }
+  Singleton() { instance_ = this; }
   ~Singleton() {
-    if (instance_ == static_cast<T*>(this)) instance_ = nullptr;
+    if (instance_ == this) instance_ = nullptr;
   }
 
  private:
-  static inline T* instance_ = nullptr;
+  static inline Singleton* instance_ = nullptr;
 };

@@ -9,9 +9,10 @@
 #include <string_view>
 
 #include "game/map/stage_world.h"
+#include "platform/fakes/fake_dialogs.h"
+#include "platform/fakes/fake_window.h"
 #include "platform/files.h"
 #include "platform/random.h"
-#include "tests/map/world_doubles.h"
 
 namespace {
 
@@ -77,41 +78,48 @@ void EditLevel(StageWorld& world) {
   world.ResetLayers();
 }
 
-struct Harness {
-  Harness() : folder(MakeFolder()), files(folder) {}
-  ~Harness() { std::filesystem::remove_all(folder); }
+// A pointer resting in the middle of the play field.
+class RestingPointer final : public FieldCursor {
+ public:
+  IntPoint GetPoint() const override { return {240, 240}; }
+  void EmitEventEffects(int) override {}
+};
 
-  static std::filesystem::path MakeFolder() {
+// The folder each input is written to as a map file, for the whole run.
+class InputFolder {
+ public:
+  InputFolder() {
     std::string pattern = (std::filesystem::temp_directory_path() / "fuzz-map-XXXXXX").string();
     if (!::mkdtemp(pattern.data())) std::abort();
-    return pattern;
+    path_ = pattern;
   }
+  ~InputFolder() { std::filesystem::remove_all(path_); }
+  const std::filesystem::path& Path() const { return path_; }
 
-  std::filesystem::path folder;
-  plat::Files files;
-  plat::LcgRandom random;
-  RecordingDialogs dialogs;
-  RecordingWindow window;
-  FakeFieldCursor cursor;
-  StageWorld world{random, files, dialogs, window, cursor};
+ private:
+  std::filesystem::path path_;
 };
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static Harness harness;
-  std::ofstream(harness.folder / "map.vmz", std::ios::binary | std::ios::trunc)
+  static const InputFolder folder;
+  static const plat::Files files(folder.Path());
+  std::ofstream(folder.Path() / "map.vmz", std::ios::binary | std::ios::trunc)
       .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-  harness.dialogs.messages.clear();
-  harness.window.quit_posts = 0;
+  plat::LcgRandom random;
+  plat::FakeDialogs dialogs;
+  plat::FakeWindow window;
+  RestingPointer pointer;
+  StageWorld world(random, files, dialogs, window, pointer);
 
-  const bool loaded = harness.world.LoadMap("map.vmz");
-  Require(loaded == harness.world.IsLoaded(), "loaded flag");
-  Require(harness.dialogs.messages.size() == (loaded ? 0u : 1u), "open-error box");
-  Require(harness.window.quit_posts == (loaded ? 0 : 1), "quit request");
+  const bool loaded = world.LoadMap("map.vmz");
+  Require(loaded == world.IsLoaded(), "loaded flag");
+  Require(dialogs.MessageBoxes().size() == (loaded ? 0u : 1u), "open-error box");
+  Require(window.QuitRequested() == !loaded, "quit request");
   if (loaded) {
-    CheckLevel(harness.world);
-    EditLevel(harness.world);
+    CheckLevel(world);
+    EditLevel(world);
   }
   return 0;
 }

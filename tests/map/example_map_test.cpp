@@ -80,8 +80,8 @@ TEST_P(ExampleMap, LoadsToItsModel) {
     for (int column = 0; column < kLayerSide; ++column) used_edges += Edge(column, row).used;
   }
   EXPECT_EQ(used_edges, 4);
-  EXPECT_TRUE(dialogs.messages.empty());
-  EXPECT_EQ(window.quit_posts, 0);
+  EXPECT_TRUE(dialogs.MessageBoxes().empty());
+  EXPECT_FALSE(window.QuitRequested());
 }
 
 INSTANTIATE_TEST_SUITE_P(LineEnds, ExampleMap, testing::Bool(),

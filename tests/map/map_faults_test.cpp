@@ -228,15 +228,15 @@ TEST_P(DamagedMap, IsRejectedOrLoadsWithoutTheDamagedItem) {
   EXPECT_EQ(LoadText(text), fault.loads);
   EXPECT_EQ(world.IsLoaded(), fault.loads);
   if (fault.loads) {
-    EXPECT_TRUE(dialogs.messages.empty());
-    EXPECT_EQ(window.quit_posts, 0);
+    EXPECT_TRUE(dialogs.MessageBoxes().empty());
+    EXPECT_FALSE(window.QuitRequested());
     fault.check(world);
   } else {
-    ASSERT_EQ(dialogs.messages.size(), 1u);
-    EXPECT_EQ(dialogs.messages[0].text, "level.vmz 파일을 열지 못했습니다.");
-    EXPECT_EQ(dialogs.messages[0].title, "Open Error");
-    EXPECT_EQ(dialogs.messages[0].buttons, plat::DialogButtons::kOk);
-    EXPECT_EQ(window.quit_posts, 1);
+    ASSERT_EQ(dialogs.MessageBoxes().size(), 1u);
+    EXPECT_EQ(dialogs.MessageBoxes()[0].text, "level.vmz 파일을 열지 못했습니다.");
+    EXPECT_EQ(dialogs.MessageBoxes()[0].title, "Open Error");
+    EXPECT_EQ(dialogs.MessageBoxes()[0].buttons, plat::DialogButtons::kOk);
+    EXPECT_TRUE(window.QuitRequested());
     EXPECT_EQ(world.KindAt(5 * 24, 5 * 24), CellKind::kNone);
   }
 }
@@ -249,10 +249,10 @@ TEST_F(WorldFixture, MissingFileFailsShowsTheOpenErrorAndQuits) {
   ASSERT_TRUE(LoadText(kBaseMap));
   EXPECT_FALSE(world.LoadMap("mapdata\\data9_9.vmz"));
   EXPECT_FALSE(world.IsLoaded());
-  ASSERT_EQ(dialogs.messages.size(), 1u);
-  EXPECT_EQ(dialogs.messages[0].text, "mapdata\\data9_9.vmz 파일을 열지 못했습니다.");
-  EXPECT_EQ(dialogs.messages[0].title, "Open Error");
-  EXPECT_EQ(window.quit_posts, 1);
+  ASSERT_EQ(dialogs.MessageBoxes().size(), 1u);
+  EXPECT_EQ(dialogs.MessageBoxes()[0].text, "mapdata\\data9_9.vmz 파일을 열지 못했습니다.");
+  EXPECT_EQ(dialogs.MessageBoxes()[0].title, "Open Error");
+  EXPECT_TRUE(window.QuitRequested());
   EXPECT_EQ(world.GetWidth(), 0);
   EXPECT_EQ(world.GetToolUses(), MaxUseTable{});
   EXPECT_FALSE(world.GetGates().At(2, 0).used);

@@ -2,34 +2,30 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <string>
 #include <string_view>
 
 #include "game/map/stage_world.h"
-#include "map/world_doubles.h"
+#include "map/fake_field_cursor.h"
+#include "platform/fakes/fake_dialogs.h"
+#include "platform/fakes/fake_window.h"
 #include "platform/fakes/scripted_random.h"
 #include "platform/files.h"
+#include "support/data_folder.h"
 
-// A stage world over a data folder of its own, with scripted randomness and recording doubles.
+// A stage world over a data folder of its own, with scripted randomness and recording fakes.
 class WorldFixture : public testing::Test {
  protected:
-  WorldFixture();
-  ~WorldFixture() override;
-
-  // Writes `text` as the file `name` of the data folder.
-  void WriteFile(std::string_view name, std::string_view text) const;
   // Writes `text` as a map file and loads it.
   bool LoadText(std::string_view text);
 
   const LowerShellCell& Lower(int column, int row) const { return world.GetLowerLayer().At(column, row); }
   const SizzleCell& Edge(int column, int row) const { return world.GetEdgeLayer().At(column, row); }
 
-  std::filesystem::path folder;
-  plat::Files files;
+  test_support::DataFolder folder;
+  plat::Files files{folder.Path()};
   plat::ScriptedRandom random;
-  RecordingDialogs dialogs;
-  RecordingWindow window;
+  plat::FakeDialogs dialogs;
+  plat::FakeWindow window;
   FakeFieldCursor cursor;
   StageWorld world{random, files, dialogs, window, cursor};
 };

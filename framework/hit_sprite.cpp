@@ -1,0 +1,14 @@
+#include "framework/hit_sprite.h"
+
+bool HitSprite::FrameMove() {
+  Sprite::FrameMove();
+  hit_rect_.Set(static_cast<int>(position_.x - drawn_width_ * 0.5), static_cast<int>(position_.y - drawn_height_ * 0.5),
+                drawn_width_, drawn_height_);
+  return true;
+}
+
+bool HitSprite::ContainsRectCenter(const IntRect& rect) const {
+  const int x = static_cast<int>(rect.left + (rect.right - rect.left) * 0.5);
+  const int y = static_cast<int>(rect.top + (rect.bottom - rect.top) * 0.5);
+  return hit_rect_.Contains(x, y);
+}

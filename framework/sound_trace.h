@@ -1,0 +1,15 @@
+#pragma once
+
+#include <cstdint>
+#include <source_location>
+#include <string_view>
+
+#include "framework/trace_failure.h"
+
+// Every trace line of the sound effects names this source, whichever file raised it.
+inline constexpr std::string_view kSoundTraceSource = "soundmanager";
+
+inline uint32_t TraceSoundFailure(plat::Trace& trace, uint32_t result, std::string_view message,
+                                  std::source_location where = std::source_location::current()) {
+  return TraceFailure(trace, kSoundTraceSource, result, message, where);
+}

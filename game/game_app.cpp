@@ -1,0 +1,111 @@
+#include "game/game_app.h"
+
+#include "game/scene_factory.h"
+
+namespace {
+
+template <typename Manager>
+void ReleaseAndDelete(std::unique_ptr<Manager>& manager) {
+  if (!manager) return;
+  manager->Release();
+  manager.reset();
+}
+
+}  // namespace
+
+GameApp::GameApp(plat::Services& services, SceneFactory make_scene)
+    : GameWindow(services.window, services.dialogs),
+      FrameTimer(services.clock, services.random),
+      MessageDispatcher(static_cast<const FrameTimer&>(*this)),
+      services_(services),
+      make_scene_(std::move(make_scene)) {}
+
+GameApp::~GameApp() = default;
+
+bool GameApp::Init() {
+  fullscreen_ = false;
+  CreateHidden();
+  MessageDispatcher::Init();
+  FrameTimer::Init();
+  Register(MSG_SCENE_CHANGE, *this);
+  SetFullscreen(services_.dialogs.AskFullscreen());
+  bool started = Create(fullscreen_);
+
+  // The managers, each made and started in this order, which later parts extend in place: graphics, input,
+  // textures, music player, mouse cursor, effect manager, stage world, portrait widget, sound manager and
+  // ranking board. The window exists before anything bound to it, and the textures before the first image.
+  graphics_ = std::make_unique<GraphicsDevice>(services_.window, services_.dialogs, GraphicsDevice::kGameClearColor);
+  started &= graphics_->Init(fullscreen_);
+  input_ = std::make_unique<InputDevice>(services_.input);
+  started &= input_->Init();
+  textures_ = std::make_unique<TextureManager>(services_.files, services_.trace);
+  started &= textures_->Init();
+
+  ChangeScene(kLogoSceneId, 0);
+  input_->SetListener(scene_.get());
+  return started;
+}
+
+void GameApp::Run() {
+  while (!services_.window.QuitRequested()) {
+    if (services_.window.HandleEvent()) continue;
+    Frame();
+    PaceFrame();
+  }
+}
+
+void GameApp::Frame() {
+  Tick();
+  MessageDispatcher::FrameMove();
+  if (scene_) {
+    // Updates, then drawing back to front. The managers to come take their places around the scene: after
+    // the input poll the cursor, portrait, effects, world and ranking board update; the world draws before
+    // the scene, and the portrait, ranking board, effects and cursor after it.
+    scene_->FrameMove();
+    input_->FrameMove();
+    graphics_->BeginFrame();
+    if (scene_) scene_->Render();
+    graphics_->EndFrame();
+  }
+  graveyard_.clear();
+}
+
+void GameApp::Release() {
+  if (scene_) {
+    scene_->Release();
+    scene_.reset();
+  }
+  graveyard_.clear();
+  // The reverse of the creation order in Init; the sound manager, once there, is deleted without a release.
+  ReleaseAndDelete(textures_);
+  ReleaseAndDelete(input_);
+  ReleaseAndDelete(graphics_);
+  MessageDispatcher::Release();
+  FrameTimer::Release();
+  GameWindow::Release();
+}
+
+void GameApp::ChangeScene(int32_t id, int32_t param) {
+  scene_id_ = id;
+  if (scene_) {
+    scene_->Release();
+    // A released scene gets no more input, even before its memory goes.
+    if (input_) input_->ForgetListener(*scene_);
+    graveyard_.push_back(std::move(scene_));
+  }
+  scene_ = make_scene_(id);
+  if (scene_) {
+    scene_->SetParam(param);
+    scene_->Init();
+  }
+}
+
+void GameApp::OnMessage(const Message& message) {
+  if (message.GetKind() != MSG_SCENE_CHANGE) return;
+  const auto& change = static_cast<const SceneChangeMessage&>(message);
+  ChangeScene(change.GetScene(), change.GetParam());
+}
+
+void GameApp::PaceFrame() {
+  if (services_.clock.Millis() == GetLastTime()) services_.clock.Sleep(1);
+}

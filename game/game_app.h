@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "framework/frame_timer.h"
+#include "framework/game_window.h"
+#include "framework/graphics_device.h"
+#include "framework/input_device.h"
+#include "framework/message_dispatcher.h"
+#include "framework/message_receiver.h"
+#include "framework/scene.h"
+#include "framework/singleton.h"
+#include "framework/texture_manager.h"
+#include "platform/services.h"
+
+// The game program's one application object: the window, the timer and the dispatcher as its bases, the
+// managers, and the one current scene, which only it creates and destroys.
+class GameApp : public Singleton<GameApp>,
+                public GameWindow,
+                public FrameTimer,
+                public MessageDispatcher,
+                public MessageReceiver {
+ public:
+  // Makes the scene for a scene id, or null for an id that names none.
+  using SceneFactory = std::function<std::unique_ptr<Scene>(int32_t id)>;
+
+  GameApp(plat::Services& services, SceneFactory make_scene);
+  ~GameApp() override;
+
+  // The start-up, in its fixed order; every step runs whatever the others gave. True when every manager
+  // started.
+  bool Init();
+  // Handles every waiting event and runs a frame whenever none waits, until the window asks to quit.
+  void Run();
+  // One frame: timer, messages, then (with a scene) updates, input and drawing.
+  void Frame();
+  // Releases the scene, then the managers in the reverse of their creation, then the bases.
+  void Release();
+
+  // Switches at once: the old scene is released now (its memory stays until the frame ends, so a scene may
+  // switch from inside its own handlers), then the new one is made, given the parameter and initialised.
+  void ChangeScene(int32_t id, int32_t param);
+  void OnMessage(const Message& message) override;
+
+  bool IsFullscreen() const { return fullscreen_; }
+  void SetFullscreen(bool fullscreen) { fullscreen_ = fullscreen; }
+  Scene* GetScene() const { return scene_.get(); }
+  int32_t GetSceneId() const { return scene_id_; }
+
+ private:
+  // Keeps the millisecond clock moving between frames, so no two ticks read the same millisecond.
+  void PaceFrame();
+
+  plat::Services& services_;
+  SceneFactory make_scene_;
+  std::unique_ptr<Scene> scene_;
+  int32_t scene_id_ = 0;
+  std::unique_ptr<GraphicsDevice> graphics_;
+  std::unique_ptr<InputDevice> input_;
+  std::unique_ptr<TextureManager> textures_;
+  bool fullscreen_ = false;
+  // Scenes switched away from during this frame, freed when it ends.
+  std::vector<std::unique_ptr<Scene>> graveyard_;
+};
+
+inline GameApp* GetApp() { return GameApp::Instance(); }

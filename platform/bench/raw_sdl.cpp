@@ -1,0 +1,64 @@
+#include "platform/bench/raw_sdl.h"
+
+#include <SDL.h>
+
+#include <array>
+
+#include "platform/sdl/sdl_texture.h"
+
+namespace plat::bench {
+
+namespace {
+
+SDL_Color ColorOf(uint32_t argb) {
+  return {static_cast<Uint8>(argb >> 16), static_cast<Uint8>(argb >> 8), static_cast<Uint8>(argb),
+          static_cast<Uint8>(argb >> 24)};
+}
+
+}  // namespace
+
+void DrawRawQuads(sdl::SdlRenderer& renderer, const Texture& texture, std::span<const QuadSpec> quads) {
+  SDL_Texture* const handle = static_cast<const sdl::SdlTexture&>(texture).Handle();
+  SDL_SetTextureColorMod(handle, 255, 255, 255);
+  SDL_SetTextureAlphaMod(handle, 255);
+  const float texture_width = static_cast<float>(texture.Width());
+  const float texture_height = static_cast<float>(texture.Height());
+  static constexpr std::array<int, 6> kIndices{0, 1, 2, 0, 2, 3};
+  for (const QuadSpec& quad : quads) {
+    const float w = static_cast<float>(quad.source.Width());
+    const float h = static_cast<float>(quad.source.Height());
+    const float u0 = static_cast<float>(quad.source.left) / texture_width;
+    const float v0 = static_cast<float>(quad.source.top) / texture_height;
+    const float u1 = static_cast<float>(quad.source.right) / texture_width;
+    const float v1 = static_cast<float>(quad.source.bottom) / texture_height;
+    const std::array<PointF, 4> corners{PointF{quad.x, quad.y}, PointF{quad.x + w, quad.y},
+                                        PointF{quad.x + w, quad.y + h}, PointF{quad.x, quad.y + h}};
+    const std::array<PointF, 4> uvs{PointF{u0, v0}, PointF{u1, v0}, PointF{u1, v1}, PointF{u0, v1}};
+    std::array<SDL_Vertex, 4> vertices{};
+    for (size_t i = 0; i < vertices.size(); ++i) {
+      const PointF at = Apply(quad.transform, corners[i]);
+      vertices[i] = SDL_Vertex{{at.x, at.y}, ColorOf(quad.argb), {uvs[i].x, uvs[i].y}};
+    }
+    SDL_RenderGeometry(renderer.Handle(), handle, vertices.data(), static_cast<int>(vertices.size()), kIndices.data(),
+                       static_cast<int>(kIndices.size()));
+  }
+}
+
+PremadeTexts::PremadeTexts(sdl::SdlRenderer& renderer, const std::vector<std::string>& texts)
+    : renderer_(renderer), cache_(renderer.Handle(), sdl::kTextFontPath) {
+  for (const std::string& text : texts) lines_.push_back(cache_.Get(text));
+}
+
+void PremadeTexts::Draw(size_t index, const Rect& box, uint32_t argb) {
+  const sdl::TextCache::Line& line = lines_[index];
+  const SDL_Color color = ColorOf(argb);
+  SDL_SetTextureColorMod(line.texture, color.r, color.g, color.b);
+  SDL_SetTextureAlphaMod(line.texture, color.a);
+  const SDL_Rect clip{box.left, box.top, box.Width(), box.Height()};
+  const SDL_Rect target{box.left, box.top + (box.Height() - line.height) / 2, line.width, line.height};
+  SDL_RenderSetClipRect(renderer_.Handle(), &clip);
+  SDL_RenderCopy(renderer_.Handle(), line.texture, nullptr, &target);
+  SDL_RenderSetClipRect(renderer_.Handle(), nullptr);
+}
+
+}  // namespace plat::bench

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/geometry.h"
+#include "platform/renderer.h"
+#include "platform/sdl/sdl_renderer.h"
+#include "platform/sdl/text_cache.h"
+
+namespace plat::bench {
+
+// One textured quad as a benchmark draws it: source rectangle placed at (x, y), then the transform.
+struct QuadSpec {
+  float x = 0, y = 0;
+  Rect source;
+  Affine2D transform;
+  uint32_t argb = 0xFFFFFFFF;
+};
+
+// The baseline a benchmark compares against: the same quads handed straight to SDL_RenderGeometry, four
+// corners and six indices each, on the renderer's own SDL renderer and texture.
+void DrawRawQuads(sdl::SdlRenderer& renderer, const Texture& texture, std::span<const QuadSpec> quads);
+
+// Texts rasterised once up front, then only copied: the cheapest way SDL can show the same texts.
+class PremadeTexts {
+ public:
+  PremadeTexts(sdl::SdlRenderer& renderer, const std::vector<std::string>& texts);
+  PremadeTexts(const PremadeTexts&) = delete;
+  PremadeTexts& operator=(const PremadeTexts&) = delete;
+
+  // Draws text i with its top left corner at the box's, clipped to the box.
+  void Draw(size_t index, const Rect& box, uint32_t argb);
+
+ private:
+  sdl::SdlRenderer& renderer_;
+  sdl::TextCache cache_;  // holds every line: far more room than a benchmark's texts
+  std::vector<sdl::TextCache::Line> lines_;
+};
+
+}  // namespace plat::bench

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/dialogs.h"
+
+namespace plat {
+
+struct MessageBoxCall {
+  std::string text;
+  std::string title;
+  DialogButtons buttons = DialogButtons::kOk;
+};
+
+// Answers every dialog at once from a script and records what was asked.
+class FakeDialogs final : public Dialogs {
+ public:
+  void SetFullscreenAnswer(bool answer) { fullscreen_answer_ = answer; }
+  void SetName(std::string name) { name_ = std::move(name); }
+  // Each picker call takes the next scripted answer; nothing scripted means cancel.
+  void QueueOpenFile(std::optional<std::string> answer) { open_answers_.push_back(std::move(answer)); }
+  void QueueSaveFile(std::optional<std::string> answer) { save_answers_.push_back(std::move(answer)); }
+  // Each message box takes the next scripted answer; nothing scripted means kOk.
+  void QueueMessageAnswer(DialogAnswer answer) { message_answers_.push_back(answer); }
+
+  int FullscreenQuestions() const { return fullscreen_questions_; }
+  int NameQuestions() const { return name_questions_; }
+  const std::vector<MessageBoxCall>& MessageBoxes() const { return message_boxes_; }
+  const std::vector<FileDialogRequest>& OpenRequests() const { return open_requests_; }
+  const std::vector<FileDialogRequest>& SaveRequests() const { return save_requests_; }
+
+  DialogAnswer ShowMessage(std::string_view text, std::string_view title, DialogButtons buttons) override;
+  bool AskFullscreen() override;
+  std::string AskName() override;
+  std::optional<std::string> ChooseOpenFile(const FileDialogRequest& request) override;
+  std::optional<std::string> ChooseSaveFile(const FileDialogRequest& request) override;
+
+ private:
+  bool fullscreen_answer_ = false;
+  std::string name_ = "Tester";
+  std::deque<std::optional<std::string>> open_answers_;
+  std::deque<std::optional<std::string>> save_answers_;
+  std::deque<DialogAnswer> message_answers_;
+
+  int fullscreen_questions_ = 0;
+  int name_questions_ = 0;
+  std::vector<MessageBoxCall> message_boxes_;
+  std::vector<FileDialogRequest> open_requests_;
+  std::vector<FileDialogRequest> save_requests_;
+};
+
+}  // namespace plat

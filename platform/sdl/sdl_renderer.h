@@ -1,0 +1,62 @@
+#pragma once
+
+#include <array>
+#include <atomic>
+#include <filesystem>
+#include <memory>
+
+#include "platform/renderer.h"
+#include "platform/sdl/sdl_handles.h"
+#include "platform/sdl/text_cache.h"
+
+namespace plat::sdl {
+
+inline constexpr const char* kTextFontPath = "/usr/share/fonts/truetype/nanum/NanumGothic.ttf";
+
+// Draws each frame into a 640x480 target texture, then copies it onto the output scaled with its aspect
+// kept. Two targets take turns, so the last finished frame stays readable while the next one is drawn.
+class SdlRenderer final : public Renderer {
+ public:
+  // On the window, with the first renderer SDL makes of: accelerated with vsync, accelerated, software.
+  static std::unique_ptr<SdlRenderer> ForWindow(SDL_Window* window,
+                                                const std::filesystem::path& font_path = kTextFontPath);
+  // SDL's software renderer drawing into a 640x480 surface in memory, no window needed: for tests and
+  // benchmarks.
+  static std::unique_ptr<SdlRenderer> InMemory(const std::filesystem::path& font_path = kTextFontPath);
+
+  SdlRenderer(const SdlRenderer&) = delete;
+  SdlRenderer& operator=(const SdlRenderer&) = delete;
+  ~SdlRenderer() override;
+
+  std::unique_ptr<Texture> CreateTexture(const Image& image) override;
+  void BeginFrame(uint32_t clear_argb) override;
+  void EndFrame() override;
+  void DrawQuad(const Texture& texture, float x, float y, const Rect& source, const Affine2D& transform,
+                uint32_t argb) override;
+  TextSize MeasureText(std::string_view utf8) override;
+  void DrawText(std::string_view utf8, const Rect& box, uint32_t argb) override;
+  Image ReadFrame() override;
+
+  // Clears the output and copies the last finished frame onto it, without presenting: a modal loop draws
+  // its own windows over that and presents.
+  void CopyLastFrameToOutput();
+  SDL_Renderer* Handle() const { return renderer_.get(); }
+  int TextRasterCount() const { return text_.RasterCount(); }
+
+ private:
+  SdlRenderer(RendererPtr renderer, SurfacePtr surface, const std::filesystem::path& font_path);
+
+  bool MakeFrameTargets();
+  SDL_Texture* DrawingFrame() const { return frames_[drawing_].get(); }
+  SDL_Texture* FinishedFrame() const { return frames_[1 - drawing_].get(); }
+
+  SurfacePtr surface_;  // the in-memory output; null when drawing to a window
+  RendererPtr renderer_;
+  std::array<TexturePtr, 2> frames_;
+  int drawing_ = 0;
+  bool in_frame_ = false;
+  std::atomic<bool> targets_lost_ = false;  // set by SDL's event watch when target contents were lost
+  TextCache text_;
+};
+
+}  // namespace plat::sdl

@@ -1,0 +1,105 @@
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "dialogs/dialogs_fixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using plat::sdl::testing::TakeQuitRequest;
+
+// The pickers over a folder with a.vmz, b.VMZ, c.txt and a sub-folder holding x.vmz.
+class FilePickerTest : public DialogsTest {
+ protected:
+  void SetUp() override {
+    folder_ = fs::temp_directory_path() /
+              ("file_picker_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
+               std::to_string(::getpid()));
+    fs::remove_all(folder_);
+    fs::create_directories(folder_ / "sub");
+    for (const char* file : {"a.vmz", "b.VMZ", "c.txt", "sub/x.vmz"}) std::ofstream(folder_ / file);
+  }
+  void TearDown() override {
+    fs::remove_all(folder_);
+    DialogsTest::TearDown();
+  }
+
+  plat::FileDialogRequest Request() const { return {"Open vmz", folder_, "Zorv Map File (*.vmz)", "vmz"}; }
+
+  fs::path folder_;
+};
+
+using PickCase = DialogsTest::Case<std::optional<std::string>>;
+
+TEST_F(FilePickerTest, OpenReturnsTheBareNameOfAnExistingFileOrNothing) {
+  const std::vector<PickCase> cases = {
+      {"typed without extension", [](Script& s) { s.Type("a").Press(Key::kEnter); }, "a.vmz"},
+      {"typed in another case", [](Script& s) { s.Type("b").Press(Key::kEnter); }, "b.VMZ"},
+      {"missing name, then Esc", [](Script& s) { s.Type("zzz").Press(Key::kEnter).Press(Key::kEscape); }, std::nullopt},
+      {"missing name, then corrected",
+       [](Script& s) {
+         s.Type("zzz").Press(Key::kEnter);
+         for (int i = 0; i < 3; ++i) s.Press(Key::kBackspace);
+         s.Type("a").Press(Key::kEnter);
+       },
+       "a.vmz"},
+      {"a separator is refused",
+       [](Script& s) {
+         s.Type("sub\\x").Press(Key::kEnter);
+         for (int i = 0; i < 5; ++i) s.Press(Key::kBackspace);
+         s.Type("b").Press(Key::kEnter);
+       },
+       "b.VMZ"},
+      {"a path is refused", [](Script& s) { s.Type("sub/x.vmz").Press(Key::kEnter).Press(Key::kEscape); },
+       std::nullopt},
+      {"Down walks '..', 'sub', 'a.vmz'",
+       [](Script& s) { s.Press(Key::kDown).Press(Key::kDown).Press(Key::kDown).Press(Key::kEnter); }, "a.vmz"},
+      {"Down stops at the last entry, Up goes back",
+       [](Script& s) {
+         for (int i = 0; i < 6; ++i) s.Press(Key::kDown);
+         s.Press(Key::kUp).Press(Key::kEnter);
+       },
+       "a.vmz"},
+      {"into a sub-folder by name", [](Script& s) { s.Type("sub").Press(Key::kEnter).Type("x").Press(Key::kEnter); },
+       "x.vmz"},
+      {"into a sub-folder and back",
+       [](Script& s) { s.Type("sub").Press(Key::kEnter).Type("..").Press(Key::kEnter).Type("a").Press(Key::kEnter); },
+       "a.vmz"},
+      {"the other folder's files are not found here",
+       [](Script& s) { s.Type("x").Press(Key::kEnter).Press(Key::kEscape); }, std::nullopt},
+      {"Esc", [](Script& s) { s.Type("a").Press(Key::kEscape); }, std::nullopt},
+      {"close box", [](Script& s) { s.Type("a").ClickClose(); }, std::nullopt},
+  };
+  const fs::path working_folder = fs::current_path();
+  ExpectAnswers(cases, "Open vmz", [this] { return dialogs_.ChooseOpenFile(Request()); });
+  EXPECT_EQ(fs::current_path(), working_folder);
+}
+
+TEST_F(FilePickerTest, SaveReturnsTheTypedNameWithTheExtension) {
+  const std::vector<PickCase> cases = {
+      {"new name", [](Script& s) { s.Type("new").Press(Key::kEnter); }, "new.vmz"},
+      {"extension kept", [](Script& s) { s.Type("Map.VMZ").Press(Key::kEnter); }, "Map.VMZ"},
+      {"existing name", [](Script& s) { s.Type("a").Press(Key::kEnter); }, "a.vmz"},
+      {"a separator is refused", [](Script& s) { s.Type("sub/new").Press(Key::kEnter).Press(Key::kEscape); },
+       std::nullopt},
+      {"Esc", [](Script& s) { s.Type("new").Press(Key::kEscape); }, std::nullopt},
+  };
+  plat::FileDialogRequest request = Request();
+  request.title = "저장 *VMZ";
+  ExpectAnswers(cases, "저장 *VMZ", [&] { return dialogs_.ChooseSaveFile(request); });
+  EXPECT_FALSE(fs::exists(folder_ / "new.vmz")) << "the picker only names the file";
+}
+
+TEST_F(FilePickerTest, QuitRequestCancelsAndIsPassedOn) {
+  Script script;
+  script.Type("a").RequestQuit();
+  EXPECT_EQ(dialogs_.ChooseOpenFile(Request()), std::nullopt);
+  EXPECT_TRUE(TakeQuitRequest());
+}
+
+}  // namespace

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "framework/graphics_device.h"
+#include "framework/texture_manager.h"
+#include "platform/fakes/fake_platform.h"
+#include "support/data_folder.h"
+
+// A started graphics device and texture manager over fakes, with image files in a temporary data folder.
+class DrawingTest : public ::testing::Test {
+ protected:
+  DrawingTest() { graphics.Init(false); }
+
+  plat::RecordingRenderer& Renderer() { return static_cast<plat::RecordingRenderer&>(*graphics.GetDevice()); }
+  plat::RenderLog& Log() { return platform.window.Log(); }
+
+  test_support::DataFolder data;
+  plat::FakePlatform platform{data.Path()};
+  GraphicsDevice graphics{platform.window, platform.dialogs, GraphicsDevice::kGameClearColor};
+  TextureManager textures{platform.files, platform.trace};
+};

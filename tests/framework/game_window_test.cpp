@@ -1,0 +1,59 @@
+#include "framework/game_window.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "platform/fakes/fake_dialogs.h"
+#include "platform/fakes/fake_window.h"
+
+namespace {
+
+class GameWindowTest : public ::testing::Test {
+ protected:
+  plat::FakeWindow window;
+  plat::FakeDialogs dialogs;
+  GameWindow game_window{window, dialogs};
+};
+
+TEST_F(GameWindowTest, CreateMakesTheWindowInTheChosenModeAndReportsFailure) {
+  EXPECT_TRUE(game_window.CreateHidden());
+  EXPECT_TRUE(window.CreateCalls().empty());
+  EXPECT_TRUE(game_window.Create(true));
+  window.SetCreateResult(false);
+  EXPECT_FALSE(game_window.Create(false));
+  EXPECT_EQ(window.CreateCalls(), (std::vector<bool>{true, false}));
+  EXPECT_EQ(&game_window.GetHandle(), &window);
+}
+
+TEST_F(GameWindowTest, TheMapPickerOpensOnTheMapFolder) {
+  std::string name;
+  game_window.ChooseMapFile(name);
+  ASSERT_EQ(dialogs.OpenRequests().size(), 1u);
+  const plat::FileDialogRequest& request = dialogs.OpenRequests()[0];
+  EXPECT_EQ(request.title, "Open vmz");
+  EXPECT_EQ(request.start_folder, "mapdata");
+  EXPECT_EQ(request.filter_label, "Zorv Map File (*.vmz)");
+  EXPECT_EQ(request.extension, "vmz");
+}
+
+TEST_F(GameWindowTest, OnlyBareNamesThatFitAreHandedBack) {
+  struct Case {
+    std::optional<std::string> picked;
+    bool accepted;
+  };
+  const std::string longest(GameWindow::kMapNameCapacity - 1, 'm');
+  const std::string too_long(GameWindow::kMapNameCapacity, 'm');
+  for (const Case& c : {Case{std::nullopt, false}, Case{"custom.vmz", true}, Case{longest, true}, Case{too_long, false},
+                        Case{"../custom.vmz", false}, Case{"sub/custom.vmz", false}, Case{"sub\\custom.vmz", false},
+                        Case{"..", false}, Case{"", false}}) {
+    SCOPED_TRACE(c.picked.value_or("(cancel)"));
+    dialogs.QueueOpenFile(c.picked);
+    std::string name = "before";
+    EXPECT_EQ(game_window.ChooseMapFile(name), c.accepted);
+    EXPECT_EQ(name, c.accepted ? *c.picked : "before");
+  }
+}
+
+}  // namespace

@@ -1,0 +1,214 @@
+#include "game/game_app.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <variant>
+
+#include "framework/effect_message.h"
+#include "framework/sprite.h"
+#include "game_harness.h"
+
+namespace {
+
+using game_test::GameHarness;
+using game_test::Journal;
+using game_test::TestScene;
+
+bool ManagersExist() { return GetGraphics() && GetGraphics()->GetDevice() && GetInput() && GetTextureManager(); }
+
+TEST(GameAppStartUp, AsksTheQuestionThenMakesTheWindowTheManagersAndTheLogo) {
+  struct Case {
+    bool fullscreen;
+    bool window_agrees;
+    size_t boxes;
+  };
+  for (const Case& c : {Case{false, true, 0}, Case{true, true, 0}, Case{true, false, 1}}) {
+    SCOPED_TRACE(std::to_string(c.fullscreen) + std::to_string(c.window_agrees));
+    GameHarness harness;
+    harness.platform.clock.SetCalendarSeconds(777);
+    harness.platform.dialogs.SetFullscreenAnswer(c.fullscreen);
+    harness.platform.window.SetEnterFullscreenResult(c.window_agrees);
+    harness.SetUp(3) = [&](TestScene& logo) {
+      logo.on_init = [&] { harness.journal.push_back(ManagersExist() ? "managers" : "no managers"); };
+    };
+
+    EXPECT_TRUE(harness.app.Init());
+    EXPECT_EQ(GetApp(), &harness.app);
+    EXPECT_EQ(harness.platform.dialogs.FullscreenQuestions(), 1);
+    EXPECT_EQ(harness.app.IsFullscreen(), c.fullscreen);
+    EXPECT_EQ(harness.platform.window.CreateCalls(), std::vector<bool>{c.fullscreen});
+    EXPECT_EQ(harness.platform.window.EnterFullscreenCalls(), c.fullscreen ? 1 : 0);
+    EXPECT_EQ(harness.platform.dialogs.MessageBoxes().size(), c.boxes);
+    EXPECT_EQ(harness.platform.random.LastSeed(), 777u);
+    EXPECT_EQ(harness.journal, (Journal{"make 3", "init logo 0", "managers"}));
+    EXPECT_EQ(harness.app.GetSceneId(), 3);
+    // The logo is the listener.
+    EXPECT_EQ(harness.Frame(), (Journal{"move logo", "moved logo", "mouse logo", "render logo"}));
+  }
+}
+
+TEST(GameAppStartUp, AFailedManagerIsReportedButStartUpGoesOn) {
+  GameHarness harness;
+  harness.platform.window.SetRendererAvailable(false);
+  EXPECT_FALSE(harness.app.Init());
+  EXPECT_EQ(harness.journal, (Journal{"make 3", "init logo 0"}));
+  EXPECT_EQ(harness.Frame(), (Journal{"move logo", "moved logo", "mouse logo", "render logo"}));
+  EXPECT_TRUE(harness.platform.window.Log().calls.empty());
+}
+
+TEST(GameAppFrame, TicksDeliversUpdatesPollsThenDraws) {
+  GameHarness harness;
+  harness.SetUp(3) = [&](TestScene& logo) {
+    logo.on_frame_move = [&] { harness.journal.push_back("delta " + std::to_string(GetApp()->GetDelta())); };
+  };
+  harness.Start();
+  harness.platform.clock.Advance(16);
+  harness.platform.input.QueueKeys(plat::FakeInput::Keys({plat::key::kReturn}));
+  EXPECT_EQ(harness.Frame(),
+            (Journal{"move logo", "delta 0.016000", "moved logo", "key logo 1 28", "mouse logo", "render logo"}));
+
+  const plat::RenderLog& log = harness.platform.window.Log();
+  ASSERT_EQ(log.calls.size(), 3u);
+  EXPECT_EQ(std::get<plat::BeginFrameCall>(log.calls[0]).clear_argb, 0xFF000000u);
+  EXPECT_EQ(std::get<plat::TextCall>(log.calls[1]).text, "logo");
+  EXPECT_TRUE(std::holds_alternative<plat::EndFrameCall>(log.calls[2]));
+}
+
+TEST(GameAppFrame, WithoutASceneOnlyTheTimerAndTheMessagesRun) {
+  GameHarness harness;
+  harness.WithoutScene(3);
+  harness.Start();
+  const int reads = harness.platform.input.KeyboardReads();
+  harness.platform.clock.Advance(20);
+  EXPECT_EQ(harness.Frame(), Journal{});
+  EXPECT_FLOAT_EQ(harness.app.GetTotalTime(), 0.02f);
+  EXPECT_EQ(harness.platform.input.KeyboardReads(), reads);
+  EXPECT_TRUE(harness.platform.window.Log().calls.empty());
+
+  // A scene change delivered at the start of a frame is updated and drawn in that frame.
+  harness.PostSceneChange(4, 1);
+  EXPECT_EQ(harness.Frame(), (Journal{"make 4", "init world 1", "move world", "moved world", "render world"}));
+}
+
+TEST(GameAppScenes, ASceneSwitchingFromItsFrameMoveIsFreedOnlyWhenTheFrameEnds) {
+  GameHarness harness;
+  harness.SetUp(3) = [&](TestScene& logo) { logo.on_frame_move = [&] { GetApp()->ChangeScene(4, 7); }; };
+  harness.SetUp(4) = [](TestScene& world) { world.take_input_on_init = true; };
+  harness.Start();
+  EXPECT_EQ(harness.Frame(), (Journal{"move logo", "release logo", "make 4", "init world 7", "moved logo",
+                                      "mouse world", "render world", "destroy logo"}));
+  EXPECT_EQ(harness.app.GetSceneId(), 4);
+}
+
+TEST(GameAppScenes, ASceneChangeMessageSwitchesAtTheStartOfTheNextFrame) {
+  GameHarness harness;
+  harness.SetUp(3) = [&](TestScene& logo) { logo.on_frame_move = [&] { harness.PostSceneChange(4, 1); }; };
+  harness.SetUp(4) = [](TestScene& world) { world.take_input_on_init = true; };
+  harness.Start();
+  EXPECT_EQ(harness.Frame(), (Journal{"move logo", "moved logo", "mouse logo", "render logo"}));
+  EXPECT_EQ(harness.Frame(), (Journal{"release logo", "make 4", "init world 1", "move world", "moved world",
+                                      "mouse world", "render world", "destroy logo"}));
+}
+
+TEST(GameAppScenes, AnIdWithoutSceneReleasesTheOldOneAndDrawsNothing) {
+  GameHarness harness;
+  harness.SetUp(3) = [&](TestScene& logo) { logo.on_frame_move = [&] { GetApp()->ChangeScene(9, 0); }; };
+  harness.Start();
+  // The rest of the frame runs without a scene: the released logo gets no input and is not drawn.
+  EXPECT_EQ(harness.Frame(), (Journal{"move logo", "release logo", "make 9", "moved logo", "destroy logo"}));
+  EXPECT_EQ(harness.app.GetSceneId(), 9);
+  EXPECT_EQ(harness.app.GetScene(), nullptr);
+  EXPECT_TRUE(harness.platform.window.Log().Texts().empty());
+
+  harness.platform.window.Log().calls.clear();
+  EXPECT_EQ(harness.Frame(), Journal{});
+  EXPECT_TRUE(harness.platform.window.Log().calls.empty());
+}
+
+TEST(GameAppScenes, MessagesOfOtherKindsAreIgnored) {
+  GameHarness harness;
+  harness.Start();
+  harness.app.OnMessage(EffectMessage());
+  EXPECT_EQ(harness.app.GetSceneId(), 3);
+  EXPECT_TRUE(harness.journal.empty());
+}
+
+TEST(GameAppShutdown, TheSceneGoesFirstThenTheManagersInReverse) {
+  GameHarness harness;
+  harness.data.WriteImage("image/logo.dds", 16, 16);
+  Sprite picture;
+  harness.SetUp(3) = [&](TestScene& logo) {
+    logo.on_init = [&] { picture.SetTexture("image\\logo.dds"); };
+    logo.on_release = [&] { harness.journal.push_back(ManagersExist() ? "managers" : "no managers"); };
+  };
+  harness.Start();
+  harness.app.ChangeScene(4, 0);  // outside a frame: the logo waits for its memory to go
+  harness.app.Release();
+  EXPECT_EQ(harness.journal, (Journal{"release logo", "managers", "make 4", "init world 0", "release world",
+                                      "destroy world", "destroy logo"}));
+  EXPECT_EQ(GetGraphics(), nullptr);
+  EXPECT_EQ(GetInput(), nullptr);
+  EXPECT_EQ(GetTextureManager(), nullptr);
+  const plat::RenderLog& log = harness.platform.window.Log();
+  EXPECT_EQ(log.textures_created, 1);
+  EXPECT_EQ(log.renderers_destroyed, 1);
+  EXPECT_EQ(log.textures_alive_at_renderer_end, 0);
+}
+
+TEST(GameAppRun, HandlesEveryWaitingEventAndFramesInBetweenUntilTheWindowCloses) {
+  GameHarness harness;
+  plat::FakeWindow& window = harness.platform.window;
+  int frames = 0;
+  harness.SetUp(3) = [&](TestScene& logo) {
+    logo.on_frame_move = [&] {
+      harness.journal.push_back("events " + std::to_string(window.EventsHandled()));
+      if (++frames == 2) window.QueueEvents(1);
+      if (frames == 3) window.QueueEvents(1, plat::FakeWindow::Event::kClose);
+    };
+  };
+  harness.Start();
+  window.QueueEvents(2);
+  harness.app.Run();
+  EXPECT_EQ(frames, 3);
+  EXPECT_EQ(window.EventsHandled(), 4);
+  Journal events;
+  for (const std::string& line : harness.journal) {
+    if (line.rfind("events", 0) == 0) events.push_back(line);
+  }
+  EXPECT_EQ(events, (Journal{"events 2", "events 2", "events 3"}));
+}
+
+TEST(GameAppRun, AQuitRequestedBeforeRunningRunsNoFrame) {
+  GameHarness harness;
+  harness.Start();
+  harness.platform.window.PostQuit();
+  harness.app.Run();
+  EXPECT_TRUE(harness.journal.empty());
+}
+
+TEST(GameAppRun, NoTwoFramesTickInTheSameMillisecond) {
+  struct Case {
+    uint32_t frame_length;
+    std::vector<uint32_t> ticks;
+  };
+  for (const Case& c : {Case{0, {1000, 1001, 1002, 1003}}, Case{5, {1000, 1005, 1010, 1015}}}) {
+    SCOPED_TRACE(c.frame_length);
+    GameHarness harness;
+    plat::FakeClock& clock = harness.platform.clock;
+    std::vector<uint32_t> ticks;
+    harness.SetUp(3) = [&](TestScene& logo) {
+      logo.on_frame_move = [&] {
+        ticks.push_back(GetApp()->GetLastTime());
+        clock.Advance(c.frame_length);
+        if (ticks.size() == c.ticks.size()) harness.platform.window.PostQuit();
+      };
+    };
+    clock.SetMillis(1000);
+    harness.Start();
+    harness.app.Run();
+    EXPECT_EQ(ticks, c.ticks);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,176 @@
+#include "platform/sdl/sdl_renderer.h"
+
+#include <gtest/gtest.h>
+
+#include "frame_probe.h"
+#include "render_fixture.h"
+
+namespace {
+
+using plat::Affine2D;
+using plat::Image;
+using plat::Rect;
+using testing_support::FindChanged;
+using testing_support::SolidImage;
+using testing_support::Spans;
+
+constexpr uint32_t kBlack = 0xFF000000;
+constexpr uint32_t kWhite = 0xFFFFFFFF;
+
+// Every texel different: red counts columns, green counts rows.
+Image NumberedImage(int width, int height) {
+  Image image = SolidImage(width, height, 0);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x)
+      image.pixels[y * width + x] = 0xFF000080u | (x * 40 + 10) << 16 | (y * 40 + 10) << 8;
+  }
+  return image;
+}
+
+Affine2D Translation(float dx, float dy) { return {1, 0, 0, 1, dx, dy}; }
+
+class SdlRendererTest : public testing_support::RenderTest {};
+
+TEST_F(SdlRendererTest, IdentityQuadCopiesTheSourceTexelsToThePosition) {
+  const Image image = NumberedImage(4, 3);
+  const auto texture = renderer_->CreateTexture(image);
+  ASSERT_NE(texture, nullptr);
+  EXPECT_EQ(texture->Width(), 4);
+  EXPECT_EQ(texture->Height(), 3);
+  const Rect source{1, 1, 4, 3};
+  const Image frame =
+      DrawFrame(kBlack, [&](plat::Renderer& r) { r.DrawQuad(*texture, 10, 7, source, Affine2D::Identity(), kWhite); });
+  const auto changed = FindChanged(frame, kBlack);
+  EXPECT_TRUE(Spans(changed, {10, 7, 13, 9}));
+  for (int y = 0; y < 2; ++y) {
+    for (int x = 0; x < 3; ++x) EXPECT_EQ(frame.At(10 + x, 7 + y), image.At(1 + x, 1 + y)) << x << "," << y;
+  }
+}
+
+// The frame an upright transform with scales of +-1 must give: every pixel whose centre falls on the quad
+// shows the texel under that centre.
+Image ExpectedUprightFrame(const Image& image, float x, float y, const Affine2D& m, uint32_t background) {
+  Image frame = SolidImage(plat::kFrameWidth, plat::kFrameHeight, background);
+  for (int py = 0; py < frame.height; ++py) {
+    for (int px = 0; px < frame.width; ++px) {
+      const float u = (static_cast<float>(px) + 0.5f - m.dx) / m.m11 - x;
+      const float v = (static_cast<float>(py) + 0.5f - m.dy) / m.m22 - y;
+      if (u < 0 || v < 0 || u >= static_cast<float>(image.width) || v >= static_cast<float>(image.height)) continue;
+      frame.pixels[static_cast<size_t>(py) * frame.width + px] = image.At(static_cast<int>(u), static_cast<int>(v));
+    }
+  }
+  return frame;
+}
+
+TEST_F(SdlRendererTest, MovedAndMirroredQuadsShowEveryTexelOnce) {
+  const Image image = NumberedImage(5, 4);
+  const auto texture = renderer_->CreateTexture(image);
+  const struct {
+    const char* what;
+    Affine2D transform;
+  } cases[] = {
+      {"identity", Affine2D::Identity()},
+      {"moved", Translation(30, 40)},
+      {"mirrored left to right", {-1, 0, 0, 1, 100, 0}},
+      {"mirrored top to bottom", {1, 0, 0, -1, 0, 100}},
+      {"half turn", {-1, 0, 0, -1, 100, 100}},
+  };
+  for (const auto& c : cases) {
+    const Image frame = DrawFrame(kBlack, [&](plat::Renderer& r) {
+      r.DrawQuad(*texture, 10, 20, {0, 0, 5, 4}, c.transform, kWhite);
+    });
+    EXPECT_TRUE(testing_support::SamePixels(frame, ExpectedUprightFrame(image, 10, 20, c.transform, kBlack))) << c.what;
+  }
+}
+
+TEST_F(SdlRendererTest, ColourModulatesTexelsAndItsAlphaMultipliesTexelAlpha) {
+  const struct {
+    uint32_t texel, colour, expected;
+  } cases[] = {
+      {kWhite, 0xFF00FF00, 0xFF00FF00},                                            // channels in A R G B order
+      {kWhite, 0xFFFF0000, 0xFFFF0000},     {0xFF8040C0, 0xFF80FFFF, 0xFF4040C0},  // texel times colour
+      {kWhite, 0x80FFFFFF, 0xFF808080},                                            // half-transparent over black
+      {0x80FFFFFF, 0x80FFFFFF, 0xFF404040},                                        // a quarter: both alphas multiply
+      {0x00FFFFFF, kWhite, kBlack},  // a transparent texel leaves the frame alone
+  };
+  for (const auto& c : cases) {
+    const auto texture = renderer_->CreateTexture(SolidImage(2, 2, c.texel));
+    const Image frame = DrawFrame(kBlack, [&](plat::Renderer& r) {
+      r.DrawQuad(*texture, 5, 5, {0, 0, 2, 2}, Affine2D::Identity(), c.colour);
+    });
+    const uint32_t pixel = frame.At(5, 5);
+    EXPECT_NEAR(testing_support::Red(pixel), testing_support::Red(c.expected), 1) << std::hex << c.colour;
+    EXPECT_NEAR(testing_support::Green(pixel), testing_support::Green(c.expected), 1) << std::hex << c.colour;
+    EXPECT_NEAR(testing_support::Blue(pixel), testing_support::Blue(c.expected), 1) << std::hex << c.colour;
+  }
+}
+
+TEST_F(SdlRendererTest, TransformMapsTheCornersAsRowVectors) {
+  // Quarters of 4x4 texels: red top left, green top right, blue bottom left, white bottom right.
+  Image quarters = SolidImage(8, 8, 0);
+  for (int y = 0; y < 8; ++y) {
+    for (int x = 0; x < 8; ++x) {
+      quarters.pixels[y * 8 + x] = y < 4 ? (x < 4 ? 0xFFFF0000 : 0xFF00FF00) : (x < 4 ? 0xFF0000FF : kWhite);
+    }
+  }
+  const auto texture = renderer_->CreateTexture(quarters);
+  // A quarter turn: (x, y) -> (100 - y, 50 + x); the 8x8 quad at the origin lands on x 92..100, y 50..58
+  // with the top left quarter at the top right.
+  const Affine2D quarter_turn{0, 1, -1, 0, 100, 50};
+  const Image turned = DrawFrame(kBlack, [&](plat::Renderer& r) {
+    r.DrawQuad(*texture, 0, 0, {0, 0, 8, 8}, quarter_turn, kWhite);
+  });
+  EXPECT_TRUE(Spans(FindChanged(turned, kBlack), {92, 50, 100, 58}));
+  EXPECT_EQ(turned.At(98, 52), 0xFFFF0000);
+  EXPECT_EQ(turned.At(98, 56), 0xFF00FF00);
+  EXPECT_EQ(turned.At(94, 52), 0xFF0000FF);
+  EXPECT_EQ(turned.At(94, 56), kWhite);
+
+  // The position places the quad before the transform: scaling by 3 also scales the position.
+  const Affine2D triple{3, 0, 0, 3, 0, 0};
+  const Image scaled = DrawFrame(kBlack, [&](plat::Renderer& r) {
+    r.DrawQuad(*texture, 10, 20, {0, 0, 4, 2}, triple, kWhite);
+  });
+  EXPECT_TRUE(Spans(FindChanged(scaled, kBlack), {30, 60, 42, 66}));
+}
+
+TEST_F(SdlRendererTest, SourceReachingPastTheTextureDrawsOnlyTheTexture) {
+  const auto texture = renderer_->CreateTexture(SolidImage(4, 4, kWhite));
+  // The texture's part of the source lands on x 22..26, y 22..26 before the transform.
+  const struct {
+    Affine2D transform;
+    Rect expected;
+  } cases[] = {
+      {Affine2D::Identity(), {22, 22, 26, 26}},
+      {{0, 1, -1, 0, 100, 0}, {74, 22, 78, 26}},  // a quarter turn, drawn as triangles
+  };
+  for (const auto& c : cases) {
+    const Image frame = DrawFrame(kBlack, [&](plat::Renderer& r) {
+      r.DrawQuad(*texture, 20, 20, {-2, -2, 6, 6}, c.transform, kWhite);
+      r.DrawQuad(*texture, 300, 300, {4, 0, 8, 4}, c.transform, kWhite);  // wholly outside: nothing
+    });
+    const auto area = FindChanged(frame, kBlack);
+    EXPECT_TRUE(Spans(area, c.expected));
+    EXPECT_EQ(area.pixels, 16);
+  }
+}
+
+TEST_F(SdlRendererTest, ReadFrameGivesTheLastFinishedFrame) {
+  const Image first = DrawFrame(0xFFFF0000, [](plat::Renderer&) {});
+  EXPECT_EQ(first.width, plat::kFrameWidth);
+  EXPECT_EQ(first.height, plat::kFrameHeight);
+  EXPECT_EQ(FindChanged(first, 0xFFFF0000).pixels, 0);
+
+  renderer_->BeginFrame(0xFF0000FF);
+  EXPECT_TRUE(testing_support::SamePixels(renderer_->ReadFrame(), first)) << "the frame in progress is not finished";
+  renderer_->EndFrame();
+  EXPECT_EQ(FindChanged(renderer_->ReadFrame(), 0xFF0000FF).pixels, 0);
+}
+
+TEST_F(SdlRendererTest, ImagesThatDoNotHoldTheirPixelsGiveNoTexture) {
+  EXPECT_EQ(renderer_->CreateTexture(Image{}), nullptr);
+  EXPECT_EQ(renderer_->CreateTexture(Image{4, 4, std::vector<uint32_t>(15)}), nullptr);
+  EXPECT_EQ(renderer_->CreateTexture(Image{-1, 4, {}}), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,77 @@
+#include "platform/sdl/sdl_window.h"
+
+#include <gtest/gtest.h>
+
+#include "frame_probe.h"
+
+namespace {
+
+using plat::sdl::ModalState;
+using plat::sdl::SdlWindow;
+
+TEST(SdlWindow, WindowedGameHasTheTitledClientAreaAtTheTopLeft) {
+  ModalState modal;
+  SdlWindow window(modal);
+  ASSERT_TRUE(window.Create(false));
+  const SdlWindow::Facts facts = window.Describe();
+  EXPECT_EQ(facts.title, "Tunnelix");
+  EXPECT_EQ(facts.client_width, 640);
+  EXPECT_EQ(facts.client_height, 480);
+  EXPECT_EQ(facts.left, 0);
+  EXPECT_EQ(facts.top, 0);
+  EXPECT_FALSE(facts.borderless);
+  EXPECT_FALSE(facts.resizable);
+  EXPECT_FALSE(facts.fullscreen);
+  EXPECT_FALSE(window.Create(false)) << "one window only";
+}
+
+TEST(SdlWindow, FullScreenStartsBorderlessAndFillsTheDesktopWithoutAModeChange) {
+  ModalState modal;
+  SdlWindow window(modal);
+  ASSERT_TRUE(window.Create(true));
+  SdlWindow::Facts facts = window.Describe();
+  EXPECT_TRUE(facts.borderless);
+  EXPECT_EQ(facts.client_width, 640);
+  EXPECT_EQ(facts.left, 0);
+  EXPECT_EQ(facts.top, 0);
+
+  ASSERT_TRUE(window.EnterFullscreen());
+  facts = window.Describe();
+  EXPECT_TRUE(facts.fullscreen);
+  EXPECT_GE(facts.client_width, 640);
+}
+
+TEST(SdlWindow, RendererDrawsFramesOfTheWindow) {
+  ModalState modal;
+  SdlWindow window(modal);
+  ASSERT_TRUE(window.Create(false));
+  const auto renderer = window.CreateRenderer();
+  ASSERT_NE(renderer, nullptr);
+  renderer->BeginFrame(0xFF505050);
+  renderer->EndFrame();
+  const plat::Image frame = renderer->ReadFrame();
+  EXPECT_EQ(frame.width, 640);
+  EXPECT_EQ(frame.height, 480);
+  EXPECT_TRUE(testing_support::FindChanged(frame, 0xFF505050).Empty());
+}
+
+TEST(SdlWindow, QuitIsRequestedOncePostedAndEventsRunDry) {
+  ModalState modal;
+  SdlWindow window(modal);
+  ASSERT_TRUE(window.Create(false));
+  int handled = 0;
+  while (window.HandleEvent()) ASSERT_LT(++handled, 1000);
+  EXPECT_FALSE(window.QuitRequested());
+  window.PostQuit();
+  EXPECT_TRUE(window.QuitRequested());
+}
+
+TEST(SdlWindow, WithoutAWindowNothingIsMade) {
+  ModalState modal;
+  SdlWindow window(modal);
+  EXPECT_FALSE(window.HasFocus());
+  EXPECT_FALSE(window.EnterFullscreen());
+  EXPECT_EQ(window.CreateRenderer(), nullptr);
+}
+
+}  // namespace

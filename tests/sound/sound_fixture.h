@@ -1,0 +1,45 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "framework/sound_manager.h"
+#include "platform/fakes/fake_audio.h"
+#include "platform/fakes/scripted_random.h"
+#include "platform/files.h"
+#include "platform/trace.h"
+#include "sound/riff_writer.h"
+#include "sound/temp_folder.h"
+
+// The samples of the good effect file i: two 8-bit samples that name the index.
+inline riff::Bytes EffectSamples(int index) { return {static_cast<uint8_t>(index), static_cast<uint8_t>(index + 100)}; }
+
+// A data folder holding a good 8-bit mono wave for every effect, and a sound manager over it with fake audio.
+class SoundFixture : public ::testing::Test {
+ protected:
+  SoundFixture() {
+    for (int index = 0; index < kSoundEffectCount; ++index) {
+      folder.Write(kSoundEffectFiles[static_cast<size_t>(index)], riff::PcmWave(1, 8, EffectSamples(index)));
+    }
+  }
+
+  // The trace lines without their source and line: "message hr=0x...".
+  std::vector<std::string> TraceMessages() const {
+    std::vector<std::string> messages;
+    for (const std::string& line : trace.Lines()) {
+      EXPECT_TRUE(line.starts_with("soundmanager(")) << line;
+      messages.push_back(line.substr(line.find("): ") + 3));
+    }
+    return messages;
+  }
+
+  TempFolder folder;
+  plat::Files files{folder.Path()};
+  plat::FakeAudio audio;
+  plat::CapturedTrace trace;
+  plat::ScriptedRandom random;
+  std::unique_ptr<SoundManager> sounds = std::make_unique<SoundManager>(audio, files, trace, random);
+};

@@ -1,0 +1,199 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "framework/result_code.h"
+#include "framework/wave_file.h"
+#include "sound/sound_fixture.h"
+
+namespace {
+
+using riff::Bytes;
+using riff::Chunk;
+using riff::FormatBody;
+using riff::Riff;
+using ::testing::ElementsAreArray;
+
+constexpr auto kU8 = plat::SampleType::kUnsigned8;
+constexpr auto kS16 = plat::SampleType::kSigned16;
+constexpr auto kF32 = plat::SampleType::kFloat32;
+
+const Bytes kSamples = {0x10, 0x80, 0xF0, 0x7F};
+
+Bytes WithExtraSizeField(Bytes format_body, uint16_t extra_size) {
+  format_body[16] = static_cast<uint8_t>(extra_size);
+  format_body[17] = static_cast<uint8_t>(extra_size >> 8);
+  return format_body;
+}
+
+Bytes CutTo(Bytes bytes, size_t size) {
+  bytes.resize(size);
+  return bytes;
+}
+
+struct ReaderCase {
+  const char* name;
+  std::optional<Bytes> file;  // nothing: the file is missing
+  std::vector<std::string> traces;
+  std::optional<plat::PcmFormat> format;  // nothing: the effect's slot stays empty
+  Bytes samples;
+};
+
+void PrintTo(const ReaderCase& wave, std::ostream* out) { *out << wave.name; }
+
+std::vector<ReaderCase> ReaderCases() {
+  const Bytes pcm8 = FormatBody(1, 1, 22050, 8);
+  const Bytes data = Chunk("data", kSamples);
+  const Bytes adpcm = FormatBody(2, 1, 22050, 4, Bytes{0xF4, 0x01, 0x07, 0x00});
+  const std::string read_format = "ReadMMIO hr=0x80004005";
+  return {
+      {"8-bit mono", Riff({Chunk("fmt ", pcm8), data}), {}, plat::PcmFormat{kU8, 1, 22050}, kSamples},
+      {"16-bit stereo", riff::PcmWave(2, 16, kSamples, 44100), {}, plat::PcmFormat{kS16, 2, 44100}, kSamples},
+      {"32-bit float with an empty extra",
+       Riff({Chunk("fmt ", FormatBody(3, 1, 8000, 32, Bytes{})), data}),
+       {},
+       plat::PcmFormat{kF32, 1, 8000},
+       kSamples},
+      {"other chunks around the format, odd ones padded",
+       Riff({Chunk("JUNK", {1, 2, 3}), Chunk("fmt ", pcm8), Chunk("LIST", {4, 5, 6, 7, 8}), Chunk("fact", {0, 0, 0, 0}),
+             data}),
+       {},
+       plat::PcmFormat{kU8, 1, 22050},
+       kSamples},
+      {"missing file", std::nullopt, {"FindResource hr=0x80004005"}, std::nullopt, {}},
+      {"not a RIFF file", Bytes(64, 'x'), {"mmioFOURCC hr=0x80004005", read_format}, std::nullopt, {}},
+      {"RIFF of another form",
+       Riff({Chunk("fmt ", pcm8), data}, "AVI "),
+       {"mmioFOURCC hr=0x80004005", read_format},
+       std::nullopt,
+       {}},
+      {"shorter than a RIFF header",
+       Bytes{'R', 'I', 'F', 'F', 4, 0, 0, 0, 'W'},
+       {"mmioDescend hr=0x80004005", read_format},
+       std::nullopt,
+       {}},
+      {"no format chunk", Riff({data}), {"mmioDescend hr=0x80004005", read_format}, std::nullopt, {}},
+      {"format chunk under 16 bytes",
+       Riff({Chunk("fmt ", CutTo(pcm8, 14)), data}),
+       {"sizeof(PCMWAVEFORMAT) hr=0x80004005", read_format},
+       std::nullopt,
+       {}},
+      {"file ends inside the format",
+       CutTo(Riff({Chunk("fmt ", pcm8)}), 12 + 8 + 10),
+       {"mmioRead hr=0x80004005", read_format},
+       std::nullopt,
+       {}},
+      {"format chunk declared past the end of the file",
+       Riff({Chunk("fmt ", pcm8, 1000)}),
+       {"mmioAscend hr=0x80004005", read_format},
+       std::nullopt,
+       {}},
+      {"non-PCM format without its extra size",
+       Riff({Chunk("fmt ", FormatBody(2, 1, 22050, 4)), data}),
+       {"mmioRead hr=0x80004005", read_format},
+       std::nullopt,
+       {}},
+      {"non-PCM extra size past its chunk",
+       Riff({Chunk("fmt ", WithExtraSizeField(adpcm, 10)), data}),
+       {"mmioRead hr=0x80004005", read_format},
+       std::nullopt,
+       {}},
+      {"non-PCM format the device cannot play",
+       Riff({Chunk("fmt ", adpcm), data}),
+       {"CreateSoundBuffer hr=0x80004005"},
+       std::nullopt,
+       {}},
+      {"no data chunk",
+       Riff({Chunk("fmt ", pcm8)}),
+       {"mmioDescend hr=0x80004005", "ResetFile hr=0x80004005"},
+       std::nullopt,
+       {}},
+      {"data chunk outside the RIFF size",
+       [&] {
+         Bytes file = Riff({Chunk("fmt ", pcm8), data});
+         file[4] = 4 + 8 + 16;  // the RIFF chunk ends after the format chunk
+         return file;
+       }(),
+       {"mmioDescend hr=0x80004005", "ResetFile hr=0x80004005"},
+       std::nullopt,
+       {}},
+      {"empty data chunk", Riff({Chunk("fmt ", pcm8), Chunk("data", {})}), {}, std::nullopt, {}},
+      {"data size larger than the file",
+       Riff({Chunk("fmt ", pcm8), Chunk("data", kSamples, 0x7FFFFFF0)}),
+       {"CreateSoundBuffer hr=0x80070057"},
+       std::nullopt,
+       {}},
+      {"8-bit data cut short ends in silence",
+       Riff({Chunk("fmt ", pcm8), Chunk("data", kSamples, 7)}),
+       {},
+       plat::PcmFormat{kU8, 1, 22050},
+       {0x10, 0x80, 0xF0, 0x7F, 128, 128, 128}},
+      {"16-bit data cut short ends in silence",
+       Riff({Chunk("fmt ", FormatBody(1, 1, 22050, 16)), Chunk("data", kSamples, 8)}),
+       {},
+       plat::PcmFormat{kS16, 1, 22050},
+       {0x10, 0x80, 0xF0, 0x7F, 0, 0, 0, 0}},
+  };
+}
+
+class WaveReader : public SoundFixture, public ::testing::WithParamInterface<ReaderCase> {};
+
+TEST_P(WaveReader, LoadsTheEffectOrLeavesItsSlotEmptyWithTheTraces) {
+  const ReaderCase& wave = GetParam();
+  if (wave.file) {
+    folder.Write(kSoundEffectFiles[kSoundLogo], *wave.file);
+  } else {
+    folder.Remove(kSoundEffectFiles[kSoundLogo]);
+  }
+
+  const uint32_t result = sounds->Init();
+
+  EXPECT_THAT(TraceMessages(), ElementsAreArray(wave.traces));
+  const std::optional<plat::FakeAudio::Installed>& installed = audio.Channel(kSoundLogo);
+  if (wave.format) {
+    EXPECT_EQ(result, result::kOk);
+    ASSERT_TRUE(installed);
+    EXPECT_EQ(installed->format, *wave.format);
+    EXPECT_THAT(installed->samples, ElementsAreArray(wave.samples));
+  } else {
+    EXPECT_EQ(result, result::kFail);
+    EXPECT_FALSE(installed);
+  }
+  EXPECT_TRUE(audio.Channel(kSoundShot)) << "the other effects load";
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, WaveReader, ::testing::ValuesIn(ReaderCases()), [](const auto& info) {
+  std::string name = info.param.name;
+  for (char& c : name) {
+    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+  }
+  return name;
+});
+
+TEST(WaveFile, NonPcmFormatKeepsItsExtraBytesAndPcmHasNone) {
+  TempFolder folder;
+  const plat::Files files(folder.Path());
+  plat::CapturedTrace trace;
+  folder.Write("adpcm.wav", Riff({Chunk("fmt ", FormatBody(2, 1, 22050, 4, Bytes{9, 8, 7})), Chunk("data", kSamples)}));
+  // A PCM format chunk of 18 bytes whose last two would be an extra size of 5.
+  folder.Write("pcm.wav", Riff({Chunk("fmt ", FormatBody(1, 1, 22050, 8, Bytes{})), Chunk("data", kSamples)}));
+  Bytes pcm = *files.ReadAll("pcm.wav");
+  pcm[12 + 8 + 16] = 5;
+  folder.Write("pcm.wav", pcm);
+
+  WaveFile adpcm_file(files, trace);
+  ASSERT_EQ(adpcm_file.Open("adpcm.wav"), result::kOk);
+  EXPECT_THAT(adpcm_file.Format()->extra, ElementsAreArray({9, 8, 7}));
+  WaveFile pcm_file(files, trace);
+  ASSERT_EQ(pcm_file.Open("pcm.wav"), result::kOk);
+  EXPECT_TRUE(pcm_file.Format()->extra.empty());
+  EXPECT_EQ(pcm_file.GetSize(), kSamples.size());
+  EXPECT_TRUE(trace.Lines().empty());
+}
+
+}  // namespace
