@@ -5,14 +5,16 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "game/map/stage_world.h"
-#include "platform/fakes/fake_dialogs.h"
-#include "platform/fakes/fake_window.h"
+#include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/random.h"
+#include "platform/window.h"
 
 namespace {
 
@@ -85,6 +87,36 @@ class RestingPointer final : public FieldCursor {
   void EmitEventEffects(int) override {}
 };
 
+// Counts the message boxes and quit requests of the current input. The shared fakes keep every call, which
+// over a long run would also make the fuzzer take each input for a leak.
+class CountingDialogs final : public plat::Dialogs {
+ public:
+  plat::DialogAnswer ShowMessage(std::string_view, std::string_view, plat::DialogButtons) override {
+    ++boxes;
+    return plat::DialogAnswer::kOk;
+  }
+  bool AskFullscreen() override { return false; }
+  std::string AskName() override { return {}; }
+  std::optional<std::string> ChooseOpenFile(const plat::FileDialogRequest&) override { return std::nullopt; }
+  std::optional<std::string> ChooseSaveFile(const plat::FileDialogRequest&) override { return std::nullopt; }
+
+  int boxes = 0;
+};
+
+class CountingWindow final : public plat::Window {
+ public:
+  bool Create(bool) override { return true; }
+  bool EnterFullscreen() override { return true; }
+  std::unique_ptr<plat::Renderer> CreateRenderer() override { return nullptr; }
+  bool HandleEvent() override { return false; }
+  bool QuitRequested() const override { return quits > 0; }
+  void PostQuit() override { ++quits; }
+  bool HasFocus() const override { return true; }
+  plat::PointF CursorPosition() const override { return {}; }
+
+  int quits = 0;
+};
+
 // The folder each input is written to as a map file, for the whole run.
 class InputFolder {
  public:
@@ -100,26 +132,33 @@ class InputFolder {
   std::filesystem::path path_;
 };
 
+// One world for the whole run, as the game keeps one for every level it loads.
+struct Harness {
+  InputFolder folder;
+  plat::Files files{folder.Path()};
+  plat::LcgRandom random;
+  CountingDialogs dialogs;
+  CountingWindow window;
+  RestingPointer pointer;
+  StageWorld world{random, files, dialogs, window, pointer};
+};
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static const InputFolder folder;
-  static const plat::Files files(folder.Path());
-  std::ofstream(folder.Path() / "map.vmz", std::ios::binary | std::ios::trunc)
+  static Harness harness;
+  std::ofstream(harness.folder.Path() / "map.vmz", std::ios::binary | std::ios::trunc)
       .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-  plat::LcgRandom random;
-  plat::FakeDialogs dialogs;
-  plat::FakeWindow window;
-  RestingPointer pointer;
-  StageWorld world(random, files, dialogs, window, pointer);
+  harness.dialogs.boxes = 0;
+  harness.window.quits = 0;
 
-  const bool loaded = world.LoadMap("map.vmz");
-  Require(loaded == world.IsLoaded(), "loaded flag");
-  Require(dialogs.MessageBoxes().size() == (loaded ? 0u : 1u), "open-error box");
-  Require(window.QuitRequested() == !loaded, "quit request");
+  const bool loaded = harness.world.LoadMap("map.vmz");
+  Require(loaded == harness.world.IsLoaded(), "loaded flag");
+  Require(harness.dialogs.boxes == (loaded ? 0 : 1), "open-error box");
+  Require(harness.window.quits == (loaded ? 0 : 1), "quit request");
   if (loaded) {
-    CheckLevel(world);
-    EditLevel(world);
+    CheckLevel(harness.world);
+    EditLevel(harness.world);
   }
   return 0;
 }

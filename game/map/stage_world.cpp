@@ -31,8 +31,10 @@ StageWorld::StageWorld(plat::Random& random, const plat::Files& files, plat::Dia
                        FieldCursor& cursor)
     : random_(random), files_(files), dialogs_(dialogs), window_(window), cursor_(cursor) {}
 
-void StageWorld::Clear() {
-  map_ = StageMap{};
+void StageWorld::Clear() { Adopt(StageMap{}); }
+
+void StageWorld::Adopt(StageMap map) {
+  map_ = std::move(map);
   margin_x_ = 0;
   margin_y_ = 0;
   loaded_ = false;
@@ -41,17 +43,17 @@ void StageWorld::Clear() {
 }
 
 bool StageWorld::LoadMap(std::string_view path) {
-  Clear();
-  scroll_ = {0, 0};
   std::optional<StageMap> map;
   if (const std::optional<std::vector<uint8_t>> bytes = files_.ReadAll(path)) {
     map = ReadStageMap({reinterpret_cast<const char*>(bytes->data()), bytes->size()}, random_);
   }
+  scroll_ = {0, 0};
   if (!map) {
+    Clear();
     ReportOpenError(path);
     return false;
   }
-  map_ = std::move(*map);
+  Adopt(std::move(*map));
   initial_lower_ = map_.lower;
   initial_edges_ = map_.edges;
   margin_x_ = CentringMargin(map_.width);

@@ -101,6 +101,8 @@ class StageWorld : public Singleton<StageWorld> {
   void SetHideCentre(bool hide) { hide_centre_ = hide; }
 
  private:
+  // Puts `map` in place of the level with no edit state left, not yet loaded.
+  void Adopt(StageMap map);
   IntPoint CellUnder(int x, int y) const;
   bool PointerOnField() const;
   void ReportOpenError(std::string_view path);
