@@ -3,16 +3,15 @@
 #include <benchmark/benchmark.h>
 
 #include <charconv>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "bench/ratio_reporter.h"
 #include "game/map/stage_world.h"
 #include "platform/fakes/fake_dialogs.h"
 #include "platform/fakes/fake_window.h"
@@ -133,27 +132,12 @@ void ReadAndSplit(benchmark::State& state) {
 BENCHMARK(LoadMap)->Unit(benchmark::kMillisecond);
 BENCHMARK(ReadAndSplit)->Unit(benchmark::kMillisecond);
 
-// Shows the usual table and keeps each benchmark's time per iteration.
-class TimeKeeper : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) seconds_[run.benchmark_name()] = run.GetAdjustedRealTime();
-    ConsoleReporter::ReportRuns(runs);
-  }
-  double Time(const std::string& name) const { return seconds_.at(name); }
-
- private:
-  std::map<std::string, double> seconds_;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
-  TimeKeeper keeper;
-  benchmark::RunSpecifiedBenchmarks(&keeper);
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
-  const double ratio = keeper.Time("LoadMap") / keeper.Time("ReadAndSplit");
-  std::printf("loading the map / reading and splitting it: %.2f (at most %.1f)\n", ratio, kRatioLimit);
-  return ratio <= kRatioLimit ? 0 : 1;
+  return reporter.Check("loading the map / reading and splitting it", "LoadMap", "ReadAndSplit", kRatioLimit) ? 0 : 1;
 }
