@@ -7,7 +7,7 @@ setup:
 
 release: setup
 	cmake --preset release >/dev/null
-	cmake --build --preset release -j $(JOBS) --target tunnelix
+	cmake --build --preset release -j $(JOBS) --target tunnelix data
 
 # Benchmarks, optimised; each prints its ratios against the plain baseline and fails past its limit.
 bench: setup

@@ -1,6 +1,7 @@
 #include "platform/files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -28,6 +29,15 @@ std::optional<fs::path> FindIgnoringCase(const fs::path& folder, std::string_vie
   }
   if (matches.empty()) return std::nullopt;
   return *std::min_element(matches.begin(), matches.end());
+}
+
+// The permissions the replacement gets: the old file's, or for a new file what an ordinary create would give.
+mode_t ModeFor(const fs::path& target) {
+  struct stat old {};
+  if (::stat(target.c_str(), &old) == 0) return old.st_mode & 07777;
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  return 0666 & ~mask;
 }
 
 bool WriteAndSync(int fd, std::string_view contents) {
@@ -75,7 +85,10 @@ bool Files::Exists(std::string_view name) const {
 }
 
 std::optional<std::vector<uint8_t>> Files::ReadAll(std::string_view name) const {
-  std::ifstream in(Resolve(name), std::ios::binary);
+  const fs::path path = Resolve(name);
+  std::error_code error;
+  if (!fs::is_regular_file(path, error)) return std::nullopt;
+  std::ifstream in(path, std::ios::binary);
   if (!in) return std::nullopt;
   std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   if (in.bad()) return std::nullopt;
@@ -89,7 +102,7 @@ bool Files::ReplaceAtomically(std::string_view name, std::string_view contents) 
   std::string pattern = temporary.string();
   const int fd = ::mkstemp(pattern.data());
   if (fd < 0) return false;
-  const bool written = WriteAndSync(fd, contents);
+  const bool written = ::fchmod(fd, ModeFor(target)) == 0 && WriteAndSync(fd, contents);
   const bool closed = ::close(fd) == 0;
   if (!written || !closed || std::rename(pattern.c_str(), target.c_str()) != 0) {
     std::remove(pattern.c_str());

@@ -1,0 +1,110 @@
+#include "platform/files.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "support/data_folder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Contents(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteText(const test_support::DataFolder& folder, std::string_view name, std::string_view text) {
+  folder.Write(name, std::vector<uint8_t>(text.begin(), text.end()));
+}
+
+TEST(FilesResolve, BackslashesFoldersAndLetterCase) {
+  test_support::DataFolder folder;
+  WriteText(folder, "image/map.dds", "atlas");
+  WriteText(folder, "image/Effect_Ice.dds", "ice");
+  WriteText(folder, "Sound/Logo.WAV", "logo");
+  const plat::Files files(folder.Path());
+
+  struct Case {
+    const char* name;
+    const char* found;  // relative to the root; "" when nothing matches
+  };
+  const Case cases[] = {
+      {"image\\map.dds", "image/map.dds"},
+      {"image/map.dds", "image/map.dds"},
+      {".\\image\\map.dds", "image/map.dds"},
+      {"IMAGE\\MAP.DDS", "image/map.dds"},
+      {"image\\Effect_ice.dds", "image/Effect_Ice.dds"},
+      {"sound\\logo.wav", "Sound/Logo.WAV"},
+      {"image\\missing.dds", ""},
+      {"nowhere\\map.dds", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path resolved = files.Resolve(c.name);
+    if (*c.found == '\0') {
+      EXPECT_FALSE(files.Exists(c.name));
+      EXPECT_FALSE(files.ReadAll(c.name).has_value());
+    } else {
+      EXPECT_TRUE(fs::equivalent(resolved, folder.Path() / c.found));
+      EXPECT_TRUE(files.Exists(c.name));
+    }
+  }
+  EXPECT_EQ(files.ReadAll("sound\\LOGO.wav").value(), std::vector<uint8_t>({'l', 'o', 'g', 'o'}));
+}
+
+TEST(FilesResolve, AFolderIsNotAFile) {
+  test_support::DataFolder folder;
+  fs::create_directories(folder.Path() / "mapdata");
+  const plat::Files files(folder.Path());
+  EXPECT_FALSE(files.Exists("mapdata"));
+  EXPECT_FALSE(files.ReadAll("mapdata").has_value());
+}
+
+TEST(FilesReplace, NewFileOldFileAndKeptPermissions) {
+  test_support::DataFolder folder;
+  const plat::Files files(folder.Path());
+  ASSERT_TRUE(files.ReplaceAtomically("userdata.dat", "first\r\n"));
+  EXPECT_EQ(Contents(folder.Path() / "userdata.dat"), "first\r\n");
+  struct stat created {};
+  ASSERT_EQ(::stat((folder.Path() / "userdata.dat").c_str(), &created), 0);
+  EXPECT_NE(created.st_mode & S_IRGRP, 0u) << "a new file is as readable as any other new file";
+
+  fs::permissions(folder.Path() / "userdata.dat", fs::perms::owner_read | fs::perms::owner_write);
+  ASSERT_TRUE(files.ReplaceAtomically("userdata.dat", "second"));
+  EXPECT_EQ(Contents(folder.Path() / "userdata.dat"), "second");
+  EXPECT_EQ(fs::status(folder.Path() / "userdata.dat").permissions(), fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), fs::directory_iterator()), 1)
+      << "no temporary file is left behind";
+}
+
+TEST(FilesReplace, AFailedReplaceKeepsTheOldFile) {
+  test_support::DataFolder folder;
+  WriteText(folder, "userdata.dat", "precious");
+  fs::create_directories(folder.Path() / "blocked");
+  const plat::Files files(folder.Path());
+  // A folder stands where the file should go: the rename fails and nothing else changes.
+  EXPECT_FALSE(files.ReplaceAtomically("blocked", "data"));
+  EXPECT_TRUE(fs::is_directory(folder.Path() / "blocked"));
+  EXPECT_FALSE(files.ReplaceAtomically("missing-folder/userdata.dat", "data"));
+  EXPECT_EQ(Contents(folder.Path() / "userdata.dat"), "precious");
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), fs::directory_iterator()), 2);
+}
+
+TEST(BareFileName, OnlyNamesThatStayInTheirFolder) {
+  struct Case {
+    const char* name;
+    bool bare;
+  };
+  const Case cases[] = {
+      {"data1_1.vmz", true}, {"My-Map.2.vmz", true}, {"", false},         {".hidden", false}, {"..", false},
+      {"../x.vmz", false},   {"a/b.vmz", false},     {"a\\b.vmz", false}, {"a b.vmz", false}, {"/etc/passwd", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(plat::IsBareFileName(c.name), c.bare) << c.name;
+}
+
+}  // namespace

@@ -1,0 +1,65 @@
+#include "tools/assetgen/data_set.h"
+
+#include <system_error>
+
+#include "platform/files.h"
+#include "platform/image.h"
+#include "tools/assetgen/image_set.h"
+#include "tools/assetgen/music.h"
+#include "tools/assetgen/player_file.h"
+#include "tools/assetgen/sound_set.h"
+
+namespace assetgen {
+
+namespace {
+
+// The editor loads these two by bare name from the folder it starts in.
+constexpr const char* kEditorCopies[] = {"map.dds", "cur.dds"};
+constexpr const char* kFolders[] = {"image", "sound", "mapdata", "data"};
+
+}  // namespace
+
+std::vector<PaintedImage> PaintImages(const TextRenderer& text) {
+  std::vector<PaintedImage> images;
+  for (const ImageAsset& asset : ImageAssets()) images.push_back({asset.name, asset.paint(text)});
+  return images;
+}
+
+std::vector<DataFile> BuildDataSet(const std::vector<PaintedImage>& images) {
+  std::vector<DataFile> files;
+  for (const PaintedImage& image : images) {
+    std::vector<uint8_t> dds = plat::EncodeDds(image.canvas.ToImage());
+    for (const char* copy : kEditorCopies) {
+      if (image.name == copy) files.push_back({image.name, dds});
+    }
+    files.push_back({"image/" + image.name, std::move(dds)});
+  }
+  for (const SoundAsset& sound : SoundAssets()) files.push_back({"sound/" + sound.name, EncodeWav(sound.make())});
+  for (const MusicAsset& music : MusicAssets()) files.push_back({"sound/" + music.name, EncodeMidi(music.compose())});
+  const std::string player = DefaultPlayerFile();
+  files.push_back({"userdata.dat", {player.begin(), player.end()}, true});
+  return files;
+}
+
+bool WriteDataSet(const std::filesystem::path& root, const std::vector<DataFile>& files, std::string& error) {
+  std::error_code failure;
+  for (const char* folder : kFolders) {
+    std::filesystem::create_directories(root / folder, failure);
+    if (failure) {
+      error = "cannot create " + (root / folder).string() + ": " + failure.message();
+      return false;
+    }
+  }
+  const plat::Files folder(root);
+  for (const DataFile& file : files) {
+    if (file.keep_existing && std::filesystem::exists(root / file.path)) continue;
+    const std::string_view contents(reinterpret_cast<const char*>(file.bytes.data()), file.bytes.size());
+    if (!folder.ReplaceAtomically(file.path, contents)) {
+      error = "cannot write " + (root / file.path).string();
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace assetgen

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "tools/assetgen/canvas.h"
+#include "tools/assetgen/text_renderer.h"
+
+namespace assetgen {
+
+struct PaintedImage {
+  std::string name;  // file name under image/
+  Canvas canvas;
+};
+
+// One file of the data folder, by its path relative to the folder's root ('/' separated).
+struct DataFile {
+  std::string path;
+  std::vector<uint8_t> bytes;
+  bool keep_existing = false;  // the player's own file: written only where none exists yet
+};
+
+// Paints every picture of the set.
+std::vector<PaintedImage> PaintImages(const TextRenderer& text);
+
+// Every file of the data folder, in a fixed order: images (and the editor's copies), sounds, music and the
+// player file.
+std::vector<DataFile> BuildDataSet(const std::vector<PaintedImage>& images);
+
+// Writes the files under the root, creating the folders the programs expect (mapdata/ and data/ stay for the
+// maps). Returns false and sets the error on the first failure.
+bool WriteDataSet(const std::filesystem::path& root, const std::vector<DataFile>& files, std::string& error);
+
+}  // namespace assetgen

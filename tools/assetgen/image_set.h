@@ -1,0 +1,21 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "tools/assetgen/canvas.h"
+#include "tools/assetgen/text_renderer.h"
+
+namespace assetgen {
+
+// One picture of the data folder: its file name under image/ (exact spelling and case) and its painter.
+struct ImageAsset {
+  std::string name;
+  std::function<Canvas(const TextRenderer&)> paint;
+};
+
+// Every picture the game loads, in a fixed order.
+const std::vector<ImageAsset>& ImageAssets();
+
+}  // namespace assetgen
