@@ -78,7 +78,8 @@ void SpritesThroughGraphicsDevice(benchmark::State& state) {
   GraphicsDevice& graphics = TheStage().Graphics();
   for (auto _ : state) {
     graphics.BeginFrame();
-    for (const Sprite& s : sprites) graphics.DrawSprite(TheStage().Texture(), s.position, s.source, s.transform, s.argb);
+    for (const Sprite& s : sprites)
+      graphics.DrawSprite(TheStage().Texture(), s.position, s.source, s.transform, s.argb);
     graphics.EndFrame();
   }
 }
@@ -98,7 +99,8 @@ void SpritesThroughRawSdl(benchmark::State& state) {
 
 std::vector<std::string> MakeTexts() {
   std::vector<std::string> texts;
-  for (int i = 0; i < kTexts; ++i) texts.push_back("Stage " + std::to_string(i % 5) + " score " + std::to_string(i * 137));
+  for (int i = 0; i < kTexts; ++i)
+    texts.push_back("Stage " + std::to_string(i % 5) + " score " + std::to_string(i * 137));
   return texts;
 }
 
@@ -122,7 +124,8 @@ void TextsPremade(benchmark::State& state) {
   std::vector<plat::Rect> boxes;
   for (int i = 0; i < kTexts; ++i) {
     const plat::TextSize size = renderer.MeasureText(texts[i]);
-    boxes.push_back({TextX(i), TextY(i), TextX(i) + size.width + GraphicsDevice::kTextRightSlack, TextY(i) + size.height});
+    boxes.push_back(
+        {TextX(i), TextY(i), TextX(i) + size.width + GraphicsDevice::kTextRightSlack, TextY(i) + size.height});
   }
   for (auto _ : state) {
     renderer.BeginFrame(GraphicsDevice::kGameClearColor);
@@ -145,8 +148,7 @@ int main(int argc, char** argv) {
   benchmark::Shutdown();
   const bool sprites_ok = reporter.Check("sprites through the graphics device / raw SDL",
                                          "SpritesThroughGraphicsDevice", "SpritesThroughRawSdl", kSpriteRatioLimit);
-  const bool texts_ok =
-      reporter.Check("texts through the graphics device / pre-made", "TextsThroughGraphicsDevice", "TextsPremade",
-                     kTextRatioLimit);
+  const bool texts_ok = reporter.Check("texts through the graphics device / pre-made", "TextsThroughGraphicsDevice",
+                                       "TextsPremade", kTextRatioLimit);
   return sprites_ok && texts_ok ? 0 : 1;
 }

@@ -1,0 +1,164 @@
+// Loads arbitrary bytes as a map file through the stage world, then checks that the world reports what it
+// did and that a loaded level keeps every limit the game relies on, also while tools are placed and undone.
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "game/map/stage_world.h"
+#include "platform/dialogs.h"
+#include "platform/files.h"
+#include "platform/random.h"
+#include "platform/window.h"
+
+namespace {
+
+void Require(bool holds, const char* what) {
+  if (holds) return;
+  std::fprintf(stderr, "broken: %s\n", what);
+  std::abort();
+}
+
+bool InMap(const StageWorld& world, int column, int row) {
+  return column >= 0 && column < world.GetWidth() && row >= 0 && row < world.GetHeight();
+}
+
+bool InRoom(int column, int row) { return column >= 0 && column < kMaxMapSide && row >= 0 && row < kMaxMapSide; }
+
+bool IsImageName(std::string_view name) {
+  constexpr std::string_view kFolder = "image\\";
+  return name.starts_with(kFolder) && plat::IsBareFileName(name.substr(kFolder.size()));
+}
+
+void CheckLevel(const StageWorld& world) {
+  Require(world.GetWidth() >= 1 && world.GetWidth() <= kMaxMapSide, "width");
+  Require(world.GetHeight() >= 1 && world.GetHeight() <= kMaxMapSide, "height");
+  Require(InMap(world, world.GetStartCell().x, world.GetStartCell().y), "start");
+  Require(InMap(world, world.GetEndCell().x, world.GetEndCell().y), "end");
+  Require(world.GetLowerAtlas().empty() || IsImageName(world.GetLowerAtlas()), "atlas");
+  for (const MatterRecord& slot : world.GetMatters()) {
+    Require(slot.points.size() <= kMaxMatterPoints, "point count");
+    for (const MatterPoint& point : slot.points) {
+      Require(InRoom(static_cast<int>(point.x), static_cast<int>(point.y)), "point");
+    }
+    Require(!slot.used || (slot.ref >= 0 && slot.ref < kMaxUpperImages && IsImageName(slot.image)), "object image");
+  }
+  for (int row = 0; row < kLayerSide; ++row) {
+    for (int column = 0; column < kLayerSide; ++column) {
+      const GateCell& gate = world.GetGates().At(column, row);
+      if (!gate.used) continue;
+      Require(gate.x == column && gate.y == row && InRoom(column, row), "gate cell");
+      Require(InRoom(gate.partner_x, gate.partner_y), "gate partner");
+    }
+  }
+  for (const ToolUse& use : world.GetToolUses()) {
+    Require(use.maximum >= 0 && use.maximum <= 999 && use.remaining == use.maximum, "tool uses");
+  }
+}
+
+// Every tool on a few cells along the diagonal, then as many undo requests.
+void EditLevel(StageWorld& world) {
+  constexpr CellKind kTools[] = {CellKind::kEmpty, CellKind::kStone,  CellKind::kMud, CellKind::kFood,
+                                 CellKind::kFilth, CellKind::kOneWay, CellKind::kMine};
+  const int cells = std::min(world.GetWidth(), world.GetHeight());
+  for (int i = 0; i < 7 && i < cells; ++i) {
+    const int x = (world.GetMarginX() + i) * StageWorld::kCellSize + 1;
+    const int y = (world.GetMarginY() + i) * StageWorld::kCellSize + 1;
+    world.SetSelectedKind(kTools[i]);
+    world.PlaceTool(x, y, world.KindAt(x, y));
+    world.Scroll(-StageWorld::kCellSize, -StageWorld::kCellSize);
+  }
+  for (int i = 0; i < 7; ++i) {
+    world.FrameMove(0.2f);
+    world.Undo();
+  }
+  world.ResetLayers();
+}
+
+// A pointer resting in the middle of the play field.
+class RestingPointer final : public FieldCursor {
+ public:
+  IntPoint GetPoint() const override { return {240, 240}; }
+  void EmitEventEffects(int) override {}
+};
+
+// Counts the message boxes and quit requests of the current input. The shared fakes keep every call, which
+// over a long run would also make the fuzzer take each input for a leak.
+class CountingDialogs final : public plat::Dialogs {
+ public:
+  plat::DialogAnswer ShowMessage(std::string_view, std::string_view, plat::DialogButtons) override {
+    ++boxes;
+    return plat::DialogAnswer::kOk;
+  }
+  bool AskFullscreen() override { return false; }
+  std::string AskName() override { return {}; }
+  std::optional<std::string> ChooseOpenFile(const plat::FileDialogRequest&) override { return std::nullopt; }
+  std::optional<std::string> ChooseSaveFile(const plat::FileDialogRequest&) override { return std::nullopt; }
+
+  int boxes = 0;
+};
+
+class CountingWindow final : public plat::Window {
+ public:
+  bool Create(bool) override { return true; }
+  bool EnterFullscreen() override { return true; }
+  std::unique_ptr<plat::Renderer> CreateRenderer() override { return nullptr; }
+  bool HandleEvent() override { return false; }
+  bool QuitRequested() const override { return quits > 0; }
+  void PostQuit() override { ++quits; }
+  bool HasFocus() const override { return true; }
+  plat::PointF CursorPosition() const override { return {}; }
+
+  int quits = 0;
+};
+
+// The folder each input is written to as a map file, for the whole run.
+class InputFolder {
+ public:
+  InputFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "fuzz-map-XXXXXX").string();
+    if (!::mkdtemp(pattern.data())) std::abort();
+    path_ = pattern;
+  }
+  ~InputFolder() { std::filesystem::remove_all(path_); }
+  const std::filesystem::path& Path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+// One world for the whole run, as the game keeps one for every level it loads.
+struct Harness {
+  InputFolder folder;
+  plat::Files files{folder.Path()};
+  plat::LcgRandom random;
+  CountingDialogs dialogs;
+  CountingWindow window;
+  RestingPointer pointer;
+  StageWorld world{random, files, dialogs, window, pointer};
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  static Harness harness;
+  std::ofstream(harness.folder.Path() / "map.vmz", std::ios::binary | std::ios::trunc)
+      .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+  harness.dialogs.boxes = 0;
+  harness.window.quits = 0;
+
+  const bool loaded = harness.world.LoadMap("map.vmz");
+  Require(loaded == harness.world.IsLoaded(), "loaded flag");
+  Require(harness.dialogs.boxes == (loaded ? 0 : 1), "open-error box");
+  Require(harness.window.quits == (loaded ? 0 : 1), "quit request");
+  if (loaded) {
+    CheckLevel(harness.world);
+    EditLevel(harness.world);
+  }
+  return 0;
+}
