@@ -7,12 +7,16 @@
 #include <string>
 #include <vector>
 
-// Shows Google Benchmark's usual table and keeps each benchmark's time per iteration, so a program can
-// report the ratio of two benchmarks measured in the same run.
+// Shows Google Benchmark's usual table and keeps each benchmark's processor time per iteration, so a program
+// can report the ratio of two benchmarks measured in the same run. Processor time is steadier than wall time
+// on a busy machine, and every benchmark here runs on one thread.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
+  // Plain text: the figures end up in logs and notes.
+  RatioReporter() : ConsoleReporter(OO_Tabular) {}
+
   void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) seconds_[run.benchmark_name()] = run.GetAdjustedRealTime();
+    for (const Run& run : runs) seconds_[run.benchmark_name()] = run.GetAdjustedCPUTime();
     ConsoleReporter::ReportRuns(runs);
   }
 
