@@ -142,10 +142,8 @@ BENCHMARK(TextsPremade)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
   RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
+  reporter.RunAll(argc, argv);
   const bool sprites_ok = reporter.Check("sprites through the graphics device / raw SDL",
                                          "SpritesThroughGraphicsDevice", "SpritesThroughRawSdl", kSpriteRatioLimit);
   const bool texts_ok = reporter.Check("texts through the graphics device / pre-made", "TextsThroughGraphicsDevice",

@@ -135,9 +135,7 @@ BENCHMARK(ReadAndSplit)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
   RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
+  reporter.RunAll(argc, argv);
   return reporter.Check("loading the map / reading and splitting it", "LoadMap", "ReadAndSplit", kRatioLimit) ? 0 : 1;
 }

@@ -20,6 +20,13 @@ class RatioReporter : public benchmark::ConsoleReporter {
     ConsoleReporter::ReportRuns(runs);
   }
 
+  // Runs every registered benchmark with the command line's options, reporting here.
+  void RunAll(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks(this);
+    benchmark::Shutdown();
+  }
+
   // Prints "what: ratio (at most limit)" and says whether the ratio of the two is within the limit.
   bool Check(const char* what, const std::string& measured, const std::string& baseline, double limit) const {
     const double ratio = seconds_.at(measured) / seconds_.at(baseline);
