@@ -77,6 +77,14 @@ bool SdlWindow::HasFocus() const {
 }
 
 PointF SdlWindow::CursorPosition() const {
+  // Over the window, the position that SDL's own pointer events keep current; elsewhere the desktop's, which
+  // some X servers only refresh on certain pointer events.
+  if (window_ && SDL_GetMouseFocus() == window_.get()) {
+    int x = 0;
+    int y = 0;
+    SDL_GetMouseState(&x, &y);
+    return ToFramePoint(Fit(), static_cast<float>(x), static_cast<float>(y));
+  }
   int screen_x = 0;
   int screen_y = 0;
   SDL_GetGlobalMouseState(&screen_x, &screen_y);
