@@ -1,6 +1,7 @@
 #include "game/game_app.h"
 
 #include "framework/result_code.h"
+#include "game/ranking_board.h"
 #include "game/scene_factory.h"
 
 namespace {
@@ -45,6 +46,8 @@ bool GameApp::Init() {
   started &= music_->Init();
   sounds_ = std::make_unique<SoundManager>(services_.audio, services_.files, services_.trace, services_.random);
   started &= sounds_->Init() == result::kOk;
+  ranking_ = std::make_unique<RankingBoard>(services_.dialogs, services_.files);
+  started &= ranking_->Init();
 
   ChangeScene(kLogoSceneId, 0);
   input_->SetListener(scene_.get());
@@ -69,8 +72,10 @@ void GameApp::Frame() {
     // the scene, and the portrait, ranking board, effects and cursor after it.
     scene_->FrameMove();
     input_->FrameMove();
+    ranking_->FrameMove();
     graphics_->BeginFrame();
     if (scene_) scene_->Render();
+    ranking_->Render();
     graphics_->EndFrame();
   }
   graveyard_.clear();
@@ -83,6 +88,7 @@ void GameApp::Release() {
   }
   graveyard_.clear();
   // The reverse of the creation order in Init; the sound manager is deleted without a release step.
+  ReleaseAndDelete(ranking_);
   sounds_.reset();
   ReleaseAndDelete(music_);
   ReleaseAndDelete(textures_);

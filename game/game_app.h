@@ -18,6 +18,8 @@
 #include "framework/texture_manager.h"
 #include "platform/services.h"
 
+class RankingBoard;
+
 // The game program's one application object: the window, the timer and the dispatcher as its bases, the
 // managers, and the one current scene, which only it creates and destroys.
 class GameApp : public Singleton<GameApp>,
@@ -71,6 +73,7 @@ class GameApp : public Singleton<GameApp>,
   std::unique_ptr<TextureManager> textures_;
   std::unique_ptr<MusicPlayer> music_;
   std::unique_ptr<SoundManager> sounds_;
+  std::unique_ptr<RankingBoard> ranking_;
   bool fullscreen_ = false;
   // Scenes switched away from during this frame, freed when it ends.
   std::vector<std::unique_ptr<Scene>> graveyard_;

@@ -11,6 +11,8 @@
 
 #include "framework/effect_message.h"
 #include "framework/sprite.h"
+#include "game/ranking_board.h"
+#include "game/scene_factory.h"
 #include "game_harness.h"
 
 namespace {
@@ -20,7 +22,8 @@ using game_test::Journal;
 using game_test::TestScene;
 
 bool ManagersExist() {
-  return GetGraphics() && GetGraphics()->GetDevice() && GetInput() && GetTextureManager() && GetMusic() && GetSound();
+  return GetGraphics() && GetGraphics()->GetDevice() && GetInput() && GetTextureManager() && GetMusic() && GetSound() &&
+         GetRanking();
 }
 
 TEST(GameAppStartUp, AsksTheQuestionThenMakesTheWindowTheManagersAndTheLogo) {
@@ -42,6 +45,8 @@ TEST(GameAppStartUp, AsksTheQuestionThenMakesTheWindowTheManagersAndTheLogo) {
     EXPECT_TRUE(harness.app.Init());
     EXPECT_EQ(GetApp(), &harness.app);
     EXPECT_EQ(harness.platform.dialogs.FullscreenQuestions(), 1);
+    EXPECT_EQ(harness.platform.dialogs.NameQuestions(), 1);
+    EXPECT_EQ(GetRanking()->GetName(), "Tester");
     EXPECT_EQ(harness.app.IsFullscreen(), c.fullscreen);
     EXPECT_EQ(harness.platform.window.CreateCalls(), std::vector<bool>{c.fullscreen});
     EXPECT_EQ(harness.platform.window.EnterFullscreenCalls(), c.fullscreen ? 1 : 0);
@@ -65,6 +70,15 @@ TEST(GameAppStartUp, AFailedManagerIsReportedButStartUpGoesOn) {
   EXPECT_EQ(harness.journal, (Journal{"make 3", "init logo 0"}));
   EXPECT_EQ(harness.Frame(), (Journal{"move logo", "moved logo", "mouse logo", "render logo"}));
   EXPECT_TRUE(harness.platform.window.Log().calls.empty());
+}
+
+TEST(GameAppStartUp, AMissingPlayerFileIsReportedAndTheGameGoesOn) {
+  GameHarness harness;
+  std::filesystem::remove(harness.data.Path() / "userdata.dat");
+  EXPECT_TRUE(harness.app.Init());
+  ASSERT_EQ(harness.platform.dialogs.MessageBoxes().size(), 1u);
+  EXPECT_EQ(harness.platform.dialogs.MessageBoxes()[0].title, "Error");
+  EXPECT_EQ(harness.journal, (Journal{"make 3", "init logo 0"}));
 }
 
 TEST(GameAppStartUp, MissingMusicOrEffectsAreReportedButStartUpGoesOn) {
@@ -105,6 +119,20 @@ TEST(GameAppFrame, TicksDeliversUpdatesPollsThenDraws) {
   EXPECT_EQ(std::get<plat::BeginFrameCall>(log.calls[0]).clear_argb, 0xFF000000u);
   EXPECT_EQ(std::get<plat::TextCall>(log.calls[1]).text, "logo");
   EXPECT_TRUE(std::holds_alternative<plat::EndFrameCall>(log.calls[2]));
+}
+
+TEST(GameAppFrame, TheRankingBoardDrawsOverTheScene) {
+  GameHarness harness;
+  harness.data.WriteImage("image/text.dds", 512, 128);
+  harness.Start();
+  harness.app.ChangeScene(kPlaySceneId, 0);
+  harness.platform.window.Log().calls.clear();
+  harness.Frame();
+  const std::vector<plat::RenderCall>& calls = harness.platform.window.Log().calls;
+  ASSERT_GE(calls.size(), 4u);
+  EXPECT_EQ(std::get<plat::TextCall>(calls[1]).text, "play");
+  EXPECT_TRUE(std::holds_alternative<plat::QuadCall>(calls[2])) << "the player's name and numbers";
+  EXPECT_TRUE(std::holds_alternative<plat::EndFrameCall>(calls.back()));
 }
 
 TEST(GameAppFrame, WithoutASceneOnlyTheTimerAndTheMessagesRun) {
@@ -184,6 +212,7 @@ TEST(GameAppShutdown, TheSceneGoesFirstThenTheManagersInReverse) {
   EXPECT_EQ(GetTextureManager(), nullptr);
   EXPECT_EQ(GetMusic(), nullptr);
   EXPECT_EQ(GetSound(), nullptr);
+  EXPECT_EQ(GetRanking(), nullptr);
   // The effects leave their channels before the device closes; the music closes its device too.
   const std::vector<std::string>& audio = harness.platform.audio.Calls();
   ASSERT_GE(audio.size(), 2u);
