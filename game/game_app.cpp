@@ -43,6 +43,8 @@ bool GameApp::Init() {
   started &= textures_->Init();
   music_ = std::make_unique<MusicPlayer>(services_.music, services_.files);
   started &= music_->Init();
+  effects_ = std::make_unique<EffectManager>();
+  started &= effects_->Init();
   sounds_ = std::make_unique<SoundManager>(services_.audio, services_.files, services_.trace, services_.random);
   started &= sounds_->Init() == result::kOk;
 
@@ -69,8 +71,10 @@ void GameApp::Frame() {
     // the scene, and the portrait, ranking board, effects and cursor after it.
     scene_->FrameMove();
     input_->FrameMove();
+    effects_->FrameMove();
     graphics_->BeginFrame();
     if (scene_) scene_->Render();
+    effects_->Render();
     graphics_->EndFrame();
   }
   graveyard_.clear();
@@ -84,6 +88,7 @@ void GameApp::Release() {
   graveyard_.clear();
   // The reverse of the creation order in Init; the sound manager is deleted without a release step.
   sounds_.reset();
+  ReleaseAndDelete(effects_);
   ReleaseAndDelete(music_);
   ReleaseAndDelete(textures_);
   ReleaseAndDelete(input_);
