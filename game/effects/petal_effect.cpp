@@ -1,6 +1,7 @@
 #include "game/effects/petal_effect.h"
 
 #include <array>
+#include <string_view>
 
 namespace {
 
@@ -9,14 +10,15 @@ constexpr float kFallSpeed = 40.0f;  // pixels per second
 constexpr float kLowestY = 500.0f;   // below the screen
 constexpr std::array<float, 3> kSwaySpeeds = {50.0f, -50.0f, 0.0f};
 
-}  // namespace
-
-std::string_view PetalEffect::ImageForMonth(int month) {
+// The picture of the season for a month of the year, 1 to 12.
+std::string_view ImageForMonth(int month) {
   if (month >= 2 && month <= 4) return "image\\Effect_fink.dds";
   if (month >= 5 && month <= 7) return "image\\Effect_Green.dds";
   if (month >= 8 && month <= 10) return "image\\Effect_leaf.dds";
   return "image\\Effect_ice.dds";
 }
+
+}  // namespace
 
 bool PetalEffect::Init() {
   Effect::Init();
