@@ -1,5 +1,8 @@
 #include "game/effects/cloud_effects.h"
 
+#include <array>
+#include <string_view>
+
 namespace {
 
 constexpr std::string_view kCloudImage = "image\\mouse_cloud.dds";

@@ -1,8 +1,5 @@
 #pragma once
 
-#include <array>
-
-#include "framework/int_rect.h"
 #include "game/effects/timed_effect.h"
 
 // A dark puff of smoke, one of four cloud pictures at a random angle, spinning either way as it fades.

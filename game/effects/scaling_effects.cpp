@@ -3,29 +3,25 @@
 namespace {
 
 const EffectLook kZoomIn{"image\\zoomin.dds", 0, 0, 64, 64, 1.0f, EffectFade{1.0f, 1.0f, 0xFFFFFF}};
-const EffectLook kDoong{"image\\Effect_doong.dds", 0, 0, 32, 32, 2.5f, EffectFade{2.5f, 1.0f, 0x000000}};
 const EffectLook kLand{"image\\Effect_Land.dds", 0, 0, 64, 64, 1.5f, EffectFade{1.5f, 1.0f, 0xFF0000}};
+const EffectLook kDoong{"image\\Effect_doong.dds", 0, 0, 32, 32, 2.5f, EffectFade{2.5f, 1.0f, 0x000000}};
 
-constexpr float kZoomInShrinkRate = 1.5f;
+constexpr float kZoomInRate = -1.5f;
+constexpr float kLandRate = 1.0f;
 constexpr float kDoongShrinkRate = 0.2f;
 constexpr float kDoongSpinSpeed = 100.0f;  // degrees per second
 constexpr float kDoongStartScale = 1.5f;
-constexpr float kLandGrowthRate = 1.0f;
 
 }  // namespace
 
-ZoomInEffect::ZoomInEffect() : TimedEffect(kZoomIn) {}
-
-bool ZoomInEffect::Init() {
-  TimedEffect::Init();
-  shrink_rate_ = kZoomInShrinkRate;
-  return true;
-}
-
-void ZoomInEffect::Animate(float delta) {
+void ScalingEffect::Animate(float delta) {
   TimedEffect::Animate(delta);
-  effect_scale_ -= delta * shrink_rate_;
+  effect_scale_ += delta * scale_rate_;
 }
+
+ZoomInEffect::ZoomInEffect() : ScalingEffect(kZoomIn, kZoomInRate) {}
+
+LandEffect::LandEffect() : ScalingEffect(kLand, kLandRate) {}
 
 DoongEffect::DoongEffect() : TimedEffect(kDoong) {}
 
@@ -42,17 +38,4 @@ void DoongEffect::Animate(float delta) {
   TimedEffect::Animate(delta);
   effect_rotation_ += spin_forward_ ? kDoongSpinSpeed * delta : -kDoongSpinSpeed * delta;
   effect_scale_ -= delta * shrink_rate_;
-}
-
-LandEffect::LandEffect() : TimedEffect(kLand) {}
-
-bool LandEffect::Init() {
-  TimedEffect::Init();
-  growth_rate_ = kLandGrowthRate;
-  return true;
-}
-
-void LandEffect::Animate(float delta) {
-  TimedEffect::Animate(delta);
-  effect_scale_ += delta * growth_rate_;
 }
