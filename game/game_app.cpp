@@ -44,6 +44,8 @@ bool GameApp::Init() {
   started &= textures_->Init();
   music_ = std::make_unique<MusicPlayer>(services_.music, services_.files);
   started &= music_->Init();
+  effects_ = std::make_unique<EffectManager>();
+  started &= effects_->Init();
   sounds_ = std::make_unique<SoundManager>(services_.audio, services_.files, services_.trace, services_.random);
   started &= sounds_->Init() == result::kOk;
   ranking_ = std::make_unique<RankingBoard>(services_.dialogs, services_.files);
@@ -72,10 +74,12 @@ void GameApp::Frame() {
     // the scene, and the portrait, ranking board, effects and cursor after it.
     scene_->FrameMove();
     input_->FrameMove();
+    effects_->FrameMove();
     ranking_->FrameMove();
     graphics_->BeginFrame();
     if (scene_) scene_->Render();
     ranking_->Render();
+    effects_->Render();
     graphics_->EndFrame();
   }
   graveyard_.clear();
@@ -90,6 +94,7 @@ void GameApp::Release() {
   // The reverse of the creation order in Init; the sound manager is deleted without a release step.
   ReleaseAndDelete(ranking_);
   sounds_.reset();
+  ReleaseAndDelete(effects_);
   ReleaseAndDelete(music_);
   ReleaseAndDelete(textures_);
   ReleaseAndDelete(input_);

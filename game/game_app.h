@@ -16,6 +16,7 @@
 #include "framework/singleton.h"
 #include "framework/sound_manager.h"
 #include "framework/texture_manager.h"
+#include "game/effects/effect_manager.h"
 #include "platform/services.h"
 
 class RankingBoard;
@@ -56,6 +57,8 @@ class GameApp : public Singleton<GameApp>,
   int32_t GetSceneId() const { return scene_id_; }
   // The one generator behind every random choice of the game.
   plat::Random& GetRandom() const { return services_.random; }
+  // The month of the local calendar, 1 to 12.
+  int GetLocalMonth() const { return services_.clock.LocalMonth(); }
   // The mouse cursor's listener part, which takes the input when the logo is skipped; null while the game
   // has no cursor.
   InputListener* GetCursorListener() const { return nullptr; }
@@ -72,6 +75,7 @@ class GameApp : public Singleton<GameApp>,
   std::unique_ptr<InputDevice> input_;
   std::unique_ptr<TextureManager> textures_;
   std::unique_ptr<MusicPlayer> music_;
+  std::unique_ptr<EffectManager> effects_;
   std::unique_ptr<SoundManager> sounds_;
   std::unique_ptr<RankingBoard> ranking_;
   bool fullscreen_ = false;

@@ -11,6 +11,7 @@
 
 #include "framework/effect_message.h"
 #include "framework/sprite.h"
+#include "game/effects/effect_factory.h"
 #include "game/ranking_board.h"
 #include "game/scene_factory.h"
 #include "game_harness.h"
@@ -22,8 +23,8 @@ using game_test::Journal;
 using game_test::TestScene;
 
 bool ManagersExist() {
-  return GetGraphics() && GetGraphics()->GetDevice() && GetInput() && GetTextureManager() && GetMusic() && GetSound() &&
-         GetRanking();
+  return GetGraphics() && GetGraphics()->GetDevice() && GetInput() && GetTextureManager() && GetMusic() &&
+         GetEffectManager() && GetSound() && GetRanking();
 }
 
 TEST(GameAppStartUp, AsksTheQuestionThenMakesTheWindowTheManagersAndTheLogo) {
@@ -135,6 +136,34 @@ TEST(GameAppFrame, TheRankingBoardDrawsOverTheScene) {
   EXPECT_TRUE(std::holds_alternative<plat::EndFrameCall>(calls.back()));
 }
 
+// Effects requested for a frame are created as it starts; the effects are stepped after the scene's update,
+// so one the scene adds then lives its first step in the same frame, and they are drawn over the scene.
+TEST(GameAppFrame, EffectsAreCreatedFirstSteppedAfterTheSceneAndDrawnOverIt) {
+  GameHarness harness;
+  harness.data.WriteImage("image\\Effect_Light.dds", 100, 100);
+  harness.SetUp(3) = [&](TestScene& logo) {
+    logo.on_frame_move = [&] { GetEffectManager()->Add(effect_type::kLight, {320, 240, 0}, {}, 0.5f, true, 0, 0.0f); };
+  };
+  harness.Start();
+  auto request = std::make_unique<EffectMessage>();
+  request->SetEffectType(effect_type::kLight);
+  harness.app.Post(std::move(request), 0.0f);
+  harness.platform.clock.Advance(250);
+  harness.Frame();
+
+  const plat::RenderLog& log = harness.platform.window.Log();
+  ASSERT_EQ(log.calls.size(), 5u);
+  EXPECT_TRUE(std::holds_alternative<plat::BeginFrameCall>(log.calls[0]));
+  EXPECT_EQ(std::get<plat::TextCall>(log.calls[1]).text, "logo");
+  // The requested light at scale 1 in slot 0, the scene's at half size after its first step.
+  const auto& requested = std::get<plat::QuadCall>(log.calls[2]);
+  const auto& added = std::get<plat::QuadCall>(log.calls[3]);
+  EXPECT_FLOAT_EQ(requested.transform.m11, 1.0f);
+  EXPECT_FLOAT_EQ(added.transform.m11, 0.5f);
+  EXPECT_EQ(added.argb >> 24, 212u);  // 1.25 s of 1.5 left
+  EXPECT_TRUE(std::holds_alternative<plat::EndFrameCall>(log.calls[4]));
+}
+
 TEST(GameAppFrame, WithoutASceneOnlyTheTimerAndTheMessagesRun) {
   GameHarness harness;
   harness.WithoutScene(3);
@@ -211,6 +240,7 @@ TEST(GameAppShutdown, TheSceneGoesFirstThenTheManagersInReverse) {
   EXPECT_EQ(GetInput(), nullptr);
   EXPECT_EQ(GetTextureManager(), nullptr);
   EXPECT_EQ(GetMusic(), nullptr);
+  EXPECT_EQ(GetEffectManager(), nullptr);
   EXPECT_EQ(GetSound(), nullptr);
   EXPECT_EQ(GetRanking(), nullptr);
   // The effects leave their channels before the device closes; the music closes its device too.
