@@ -1,31 +1,37 @@
 #include "game/character_kinds.h"
 
+namespace {
+
+template <typename Character>
+std::unique_ptr<WalkingCharacter> Make() {
+  return std::make_unique<Character>();
+}
+
+struct KindClass {
+  int kind;
+  std::unique_ptr<WalkingCharacter> (*make)();
+};
+
+constexpr KindClass kKindClasses[] = {
+    {character_kind::kData, Make<DataCharacter>},
+    {character_kind::kLady, Make<LadyCharacter>},
+    {character_kind::kHead32, Make<HeadCharacter32>},
+    {character_kind::kHead31, Make<HeadCharacter31>},
+    {character_kind::kFuneral, Make<FuneralCharacter>},
+    {character_kind::kElite, Make<EliteCharacter>},
+    {character_kind::kHead33, Make<HeadCharacter33>},
+    {character_kind::kHeadElite, Make<HeadEliteCharacter>},
+    {character_kind::kHeadFuneral, Make<HeadFuneralCharacter>},
+    {character_kind::kSoda, Make<SodaCreature>},
+};
+
+}  // namespace
+
 std::unique_ptr<WalkingCharacter> MakeCharacter(int kind) {
-  using namespace character_kind;
-  switch (kind) {
-    case kData:
-      return std::make_unique<DataCharacter>();
-    case kLady:
-      return std::make_unique<LadyCharacter>();
-    case kHead32:
-      return std::make_unique<HeadCharacter32>();
-    case kHead31:
-      return std::make_unique<HeadCharacter31>();
-    case kFuneral:
-      return std::make_unique<FuneralCharacter>();
-    case kElite:
-      return std::make_unique<EliteCharacter>();
-    case kHead33:
-      return std::make_unique<HeadCharacter33>();
-    case kHeadElite:
-      return std::make_unique<HeadEliteCharacter>();
-    case kHeadFuneral:
-      return std::make_unique<HeadFuneralCharacter>();
-    case kSoda:
-      return std::make_unique<SodaCreature>();
-    default:
-      return nullptr;
+  for (const KindClass& entry : kKindClasses) {
+    if (entry.kind == kind) return entry.make();
   }
+  return nullptr;
 }
 
 std::unique_ptr<WalkingCharacter> CreateCharacter(int kind, float x, float y, float z) {

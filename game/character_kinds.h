@@ -20,52 +20,24 @@ inline constexpr int kHeadFuneral = 11;
 inline constexpr int kSoda = 12;
 }  // namespace character_kind
 
-// The walking kinds differ only in the sheet parts they are cut from: part 1 the head, part 2 the body,
-// parts 3 and 4 the arms, parts 5 and 6 the legs. The head kinds wear a spare head on another kind's body.
-class DataCharacter final : public DirectionalWalker {
+// A walking kind, by the sheet part ids of its parts: the head, the body, the two arms, the two legs.
+template <int kHead, int kBody, int kFirstArm, int kSecondArm, int kFirstLeg, int kSecondLeg>
+class KindWalker final : public DirectionalWalker {
  public:
-  bool Init() override { return InitFigure({1, 2, 3, 4, 5, 6}); }
+  bool Init() override { return InitFigure({kHead, kBody, kFirstArm, kSecondArm, kFirstLeg, kSecondLeg}); }
 };
 
-class LadyCharacter final : public DirectionalWalker {
- public:
-  bool Init() override { return InitFigure({7, 8, 9, 10, 11, 12}); }
-};
-
-class HeadCharacter32 final : public DirectionalWalker {
- public:
-  bool Init() override { return InitFigure({32, 2, 3, 4, 5, 6}); }
-};
-
-class HeadCharacter31 final : public DirectionalWalker {
- public:
-  bool Init() override { return InitFigure({31, 2, 3, 4, 5, 6}); }
-};
-
-class FuneralCharacter final : public DirectionalWalker {
- public:
-  bool Init() override { return InitFigure({25, 26, 27, 28, 29, 30}); }
-};
-
-class EliteCharacter final : public DirectionalWalker {
- public:
-  bool Init() override { return InitFigure({19, 20, 21, 22, 23, 24}); }
-};
-
-class HeadCharacter33 final : public DirectionalWalker {
- public:
-  bool Init() override { return InitFigure({33, 2, 3, 4, 5, 6}); }
-};
-
-class HeadEliteCharacter final : public DirectionalWalker {
- public:
-  bool Init() override { return InitFigure({34, 20, 21, 22, 23, 24}); }
-};
-
-class HeadFuneralCharacter final : public DirectionalWalker {
- public:
-  bool Init() override { return InitFigure({35, 26, 27, 28, 29, 30}); }
-};
+// The walking kinds differ only in the parts they are cut from; the head kinds wear a spare head on another
+// kind's body.
+using DataCharacter = KindWalker<1, 2, 3, 4, 5, 6>;
+using LadyCharacter = KindWalker<7, 8, 9, 10, 11, 12>;
+using HeadCharacter32 = KindWalker<32, 2, 3, 4, 5, 6>;
+using HeadCharacter31 = KindWalker<31, 2, 3, 4, 5, 6>;
+using FuneralCharacter = KindWalker<25, 26, 27, 28, 29, 30>;
+using EliteCharacter = KindWalker<19, 20, 21, 22, 23, 24>;
+using HeadCharacter33 = KindWalker<33, 2, 3, 4, 5, 6>;
+using HeadEliteCharacter = KindWalker<34, 20, 21, 22, 23, 24>;
+using HeadFuneralCharacter = KindWalker<35, 26, 27, 28, 29, 30>;
 
 // A new, not yet initialised character of the kind's class; null for a number that names no kind.
 std::unique_ptr<WalkingCharacter> MakeCharacter(int kind);

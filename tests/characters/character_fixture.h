@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "framework/vector.h"
 #include "game/game_harness.h"
 #include "platform/fakes/recording_renderer.h"
 #include "platform/geometry.h"
@@ -41,6 +42,36 @@ class CharacterTest : public testing::Test {
   }
 
   game_test::GameHarness harness;
+};
+
+// One figure of the class, initialised standing at a point, with the steps of walking it.
+template <typename Character>
+class FigureTest : public CharacterTest {
+ protected:
+  explicit FigureTest(Vec3 start) {
+    walker.SetPosition(start.x, start.y, start.z);
+    walker.Init();
+  }
+
+  // Sends the walker from where it stands toward (x, y).
+  void WalkTo(float x, float y) {
+    walker.SetTarget(x, y, 0);
+    walker.SetArrived(false);
+  }
+  void Frame(uint32_t milliseconds) {
+    Tick(milliseconds);
+    walker.FrameMove();
+  }
+  // Frames of `milliseconds` until the walker reports arrival; -1 when it has not after `limit` frames.
+  int FramesToArrive(uint32_t milliseconds, int limit = 1000) {
+    for (int frame = 1; frame <= limit; ++frame) {
+      Frame(milliseconds);
+      if (walker.IsArrived()) return frame;
+    }
+    return -1;
+  }
+
+  Character walker;
 };
 
 // Where a drawn quad's vertex in the quad's own coordinates lands on screen.

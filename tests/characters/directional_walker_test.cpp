@@ -11,23 +11,9 @@
 namespace character_test {
 namespace {
 
-class DirectionalWalkerTest : public CharacterTest {
+class DirectionalWalkerTest : public FigureTest<DataCharacter> {
  protected:
-  DirectionalWalkerTest() {
-    walker.SetPosition(100, 100, 0);
-    walker.Init();
-  }
-
-  void WalkTo(float x, float y) {
-    walker.SetTarget(x, y, 0);
-    walker.SetArrived(false);
-  }
-  void Frame(uint32_t milliseconds) {
-    Tick(milliseconds);
-    walker.FrameMove();
-  }
-
-  DataCharacter walker;
+  DirectionalWalkerTest() : FigureTest({100, 100, 0}) {}
 };
 
 TEST_F(DirectionalWalkerTest, ItFacesTheWayItWalksAndTiesGoVertical) {
@@ -134,8 +120,7 @@ TEST_F(DirectionalWalkerTest, TheSwingRunsAtTheSameRateWhateverTheFrameLength) {
 
 TEST_F(DirectionalWalkerTest, OnArrivalItStandsStraightOnThePointBeforeItsLastStep) {
   WalkTo(100, 130.5f);
-  for (int frame = 0; frame < 100 && !walker.IsArrived(); ++frame) Frame(20);
-  ASSERT_TRUE(walker.IsArrived());
+  ASSERT_EQ(FramesToArrive(20), 26);
   // 25 steps of 1.2 pixels end half a pixel short; the walker then goes back to where the last step started.
   EXPECT_EQ(walker.GetPose(), Pose::kStanding);
   EXPECT_NEAR(walker.GetPosition().y, 128.8f, 1e-3f);

@@ -18,37 +18,16 @@ class PlainWalker : public WalkingCharacter {
   bool Init() override { return InitFigure({1, 2, 3, 4, 5, 6}); }
 };
 
-class WalkingCharacterTest : public CharacterTest {
+class WalkingCharacterTest : public FigureTest<PlainWalker> {
  protected:
-  WalkingCharacterTest() {
-    walker.SetPosition(0, 0, 7);
-    walker.Init();
-  }
-
-  // Sends the walker from where it stands toward (x, y).
-  void WalkTo(float x, float y) {
-    walker.SetTarget(x, y, 0);
-    walker.SetArrived(false);
-  }
-  // Frames of `milliseconds` until the walker reports arrival; -1 when it has not after `limit` frames.
-  int FramesToArrive(uint32_t milliseconds, int limit = 1000) {
-    for (int frame = 1; frame <= limit; ++frame) {
-      Tick(milliseconds);
-      walker.FrameMove();
-      if (walker.IsArrived()) return frame;
-    }
-    return -1;
-  }
-
-  PlainWalker walker;
+  WalkingCharacterTest() : FigureTest({0, 0, 7}) {}
 };
 
 TEST_F(WalkingCharacterTest, InitGivesTheFigureScaleAndA40PixelHitRectangle) {
   EXPECT_FLOAT_EQ(walker.GetScale(), 0.35f);
   walker.SetPosition(100, 50, 0);
   WalkTo(100, 80);
-  Tick(16);
-  walker.FrameMove();
+  Frame(16);
   const IntRect& hit = walker.GetHitRect();
   EXPECT_EQ(hit.left, 80);
   EXPECT_EQ(hit.top, 30);  // 50.96 - 20, truncated
@@ -58,8 +37,7 @@ TEST_F(WalkingCharacterTest, InitGivesTheFigureScaleAndA40PixelHitRectangle) {
 
 TEST_F(WalkingCharacterTest, ItWalksSixtyPixelsASecondAlongTheLineToTheTarget) {
   WalkTo(30, 40);  // 50 pixels away
-  Tick(16);
-  walker.FrameMove();
+  Frame(16);
   EXPECT_NEAR(walker.GetPosition().x, 0.576f, 1e-5f);  // 0.96 pixels along (0.6, 0.8)
   EXPECT_NEAR(walker.GetPosition().y, 0.768f, 1e-5f);
   EXPECT_EQ(walker.GetPosition().z, 7.0f);
@@ -86,8 +64,7 @@ TEST_F(WalkingCharacterTest, TheDistanceWalkedDependsOnTimeNotOnFrames) {
     walker.SetPosition(0, 0, 0);
     WalkTo(0, 100);
     for (int frame = 0; frame < c.frames; ++frame) {
-      Tick(c.milliseconds);
-      walker.FrameMove();
+      Frame(c.milliseconds);
     }
     EXPECT_NEAR(walker.GetPosition().y, 36.0f, 1e-3f);
   }
@@ -112,26 +89,22 @@ TEST_F(WalkingCharacterTest, LongFramesEndOnTheTargetInsteadOfSteppingAcrossItFo
 
 TEST_F(WalkingCharacterTest, WhileArrivedItStaysPutEvenForANewTarget) {
   WalkTo(0, 0);
-  Tick(16);
-  walker.FrameMove();
+  Frame(16);
   ASSERT_TRUE(walker.IsArrived());
   walker.SetTarget(50, 50, 0);
-  Tick(16);
-  walker.FrameMove();
+  Frame(16);
   EXPECT_EQ(walker.GetPosition().x, 0.0f);
   EXPECT_TRUE(walker.IsArrived());
 
   walker.SetArrived(false);
-  Tick(16);
-  walker.FrameMove();
+  Frame(16);
   EXPECT_GT(walker.GetPosition().x, 0.0f);
 }
 
 TEST_F(WalkingCharacterTest, ATargetUnderAPixelAwayIsReachedWithoutAStep) {
   walker.SetPosition(10, 10, 0);
   WalkTo(10.9f, 9.2f);
-  Tick(16);
-  walker.FrameMove();
+  Frame(16);
   EXPECT_TRUE(walker.IsArrived());
   EXPECT_EQ(walker.GetPosition().x, 10.0f);
   EXPECT_EQ(walker.GetPosition().y, 10.0f);
@@ -141,8 +114,7 @@ TEST_F(WalkingCharacterTest, PartsStandUpAndRightOfThePositionWithTheFigureScale
   walker.SetPosition(100, 200, 0);
   walker.SetTarget(100, 200, 0);
   walker.SetColor(0xFFFF4040);
-  Tick(16);
-  walker.FrameMove();
+  Frame(16);
   for (int number = 1; number <= 6; ++number) {
     SCOPED_TRACE(number);
     const PoseSprite& part = *walker.GetPart(number);
@@ -182,8 +154,7 @@ TEST_F(WalkingCharacterTest, ThePlayFieldFigureFollowsTheScrollButNotOnScreen) {
 TEST_F(WalkingCharacterTest, ThePartsAreDrawnLegsFirstAndHeadLastInTheCharacterColour) {
   walker.SetTarget(0, 0, 0);
   walker.SetColor(0xFF80FF80);
-  Tick(16);
-  walker.FrameMove();
+  Frame(16);
   const auto quads = QuadsOf([&] { walker.Render(); });
   ASSERT_EQ(quads.size(), 6u);
   // Frame 0 of parts 5, 6, 3, 2, 4 and 1 lie in the columns 2, 3, 4, 1, 5 and 0 of the sheet.
