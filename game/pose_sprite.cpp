@@ -32,10 +32,12 @@ constexpr float kLowPlacedDrawOffsetY = 25.0f;
 
 }  // namespace
 
-PoseSprite::PoseSprite() { SetRotation(0.0f); }
+PoseSprite::PoseSprite() {
+  frame_rects_ = frames_;
+  SetRotation(0.0f);
+}
 
 bool PoseSprite::Setup(int part_id) {
-  frame_rects_ = frames_;
   frames_ = {};
   draw_offset_ = {kDrawOffset, kDrawOffset, 0.0f};
   if (part_id >= 1 && part_id < kFirstHeadId) {

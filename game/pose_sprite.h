@@ -19,6 +19,9 @@ class PoseSprite : public HitSprite {
   static constexpr int kFrameRight = 3;
 
   PoseSprite();
+  // The frame span points into this object, so a copy would read the original's frames.
+  PoseSprite(const PoseSprite&) = delete;
+  PoseSprite& operator=(const PoseSprite&) = delete;
 
   // Picks the sheet and the four frames of a part id (1 to 35) and shows frame 0. An id outside that range
   // gets no image and empty frames, so the part draws nothing. Always true.

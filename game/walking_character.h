@@ -20,8 +20,8 @@ enum class Pose {
 };
 
 // A figure of six body parts that walks in a straight line to a target point at 60 pixels a second and
-// reports when it is there. Its position is the point it walks; the figure is drawn up and to the right of
-// it, by its first part's draw offset. On the play field positions are before scrolling and the figure is
+// reports when it is there. Its position is the point it walks; the figure is drawn beside it, moved by its
+// first part's draw offset. On the play field positions are before scrolling and the figure is
 // drawn with the stage world's scroll.
 //
 // To walk it: SetTarget, SetArrived(false), then FrameMove every frame until IsArrived. While the arrived
