@@ -1,6 +1,7 @@
 #include "game/game_app.h"
 
 #include "framework/result_code.h"
+#include "game/portrait_widget.h"
 #include "game/ranking_board.h"
 #include "game/scene_factory.h"
 
@@ -46,6 +47,8 @@ bool GameApp::Init() {
   started &= music_->Init();
   effects_ = std::make_unique<EffectManager>();
   started &= effects_->Init();
+  portrait_ = std::make_unique<PortraitWidget>();
+  started &= portrait_->Init();
   sounds_ = std::make_unique<SoundManager>(services_.audio, services_.files, services_.trace, services_.random);
   started &= sounds_->Init() == result::kOk;
   ranking_ = std::make_unique<RankingBoard>(services_.dialogs, services_.files);
@@ -74,10 +77,12 @@ void GameApp::Frame() {
     // the scene, and the portrait, ranking board, effects and cursor after it.
     scene_->FrameMove();
     input_->FrameMove();
+    portrait_->FrameMove();
     effects_->FrameMove();
     ranking_->FrameMove();
     graphics_->BeginFrame();
     if (scene_) scene_->Render();
+    portrait_->Render();
     ranking_->Render();
     effects_->Render();
     graphics_->EndFrame();
@@ -94,6 +99,7 @@ void GameApp::Release() {
   // The reverse of the creation order in Init; the sound manager is deleted without a release step.
   ReleaseAndDelete(ranking_);
   sounds_.reset();
+  ReleaseAndDelete(portrait_);
   ReleaseAndDelete(effects_);
   ReleaseAndDelete(music_);
   ReleaseAndDelete(textures_);

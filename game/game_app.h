@@ -19,6 +19,7 @@
 #include "game/effects/effect_manager.h"
 #include "platform/services.h"
 
+class PortraitWidget;
 class RankingBoard;
 
 // The game program's one application object: the window, the timer and the dispatcher as its bases, the
@@ -76,6 +77,7 @@ class GameApp : public Singleton<GameApp>,
   std::unique_ptr<TextureManager> textures_;
   std::unique_ptr<MusicPlayer> music_;
   std::unique_ptr<EffectManager> effects_;
+  std::unique_ptr<PortraitWidget> portrait_;
   std::unique_ptr<SoundManager> sounds_;
   std::unique_ptr<RankingBoard> ranking_;
   bool fullscreen_ = false;

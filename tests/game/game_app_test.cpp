@@ -12,6 +12,7 @@
 #include "framework/effect_message.h"
 #include "framework/sprite.h"
 #include "game/effects/effect_factory.h"
+#include "game/portrait_widget.h"
 #include "game/ranking_board.h"
 #include "game/scene_factory.h"
 #include "game_harness.h"
@@ -24,7 +25,7 @@ using game_test::TestScene;
 
 bool ManagersExist() {
   return GetGraphics() && GetGraphics()->GetDevice() && GetInput() && GetTextureManager() && GetMusic() &&
-         GetEffectManager() && GetSound() && GetRanking();
+         GetEffectManager() && GetPortrait() && GetSound() && GetRanking();
 }
 
 TEST(GameAppStartUp, AsksTheQuestionThenMakesTheWindowTheManagersAndTheLogo) {
@@ -241,6 +242,7 @@ TEST(GameAppShutdown, TheSceneGoesFirstThenTheManagersInReverse) {
   EXPECT_EQ(GetTextureManager(), nullptr);
   EXPECT_EQ(GetMusic(), nullptr);
   EXPECT_EQ(GetEffectManager(), nullptr);
+  EXPECT_EQ(GetPortrait(), nullptr);
   EXPECT_EQ(GetSound(), nullptr);
   EXPECT_EQ(GetRanking(), nullptr);
   // The effects leave their channels before the device closes; the music closes its device too.
