@@ -58,6 +58,8 @@ class WalkingCharacter : public HitSprite {
   bool IsArrived() const { return arrived_; }
   float GetScale() const { return scale_; }
   float GetSwingAngle() const { return swing_angle_; }
+  // The walking direction from the previous position to the target; ties go to the vertical poses.
+  Pose MotionPose() const;
   // Part 1 (head) to part 6; null before Init.
   const PoseSprite* GetPart(int number) const { return parts_[number - 1].get(); }
 
@@ -66,8 +68,6 @@ class WalkingCharacter : public HitSprite {
   bool InitFigure(const std::array<int, kPartCount>& part_ids);
   bool HasParts() const { return parts_[0] != nullptr; }
 
-  // The walking direction from the previous position to the target; ties go to the vertical poses.
-  Pose MotionPose() const;
   // Moves the swing by the frame's share of 60 degrees a second, bouncing at 10 and -10.
   void AdvanceSwing();
   // The frame, pivots and turns of one of the four walking poses, at the current swing.
