@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "framework/texture_manager.h"
+#include "map/map_text_builder.h"
 
 namespace character_test {
 
@@ -19,6 +20,18 @@ void CharacterTest::Tick(uint32_t milliseconds) {
 int CharacterTest::TextureIdOf(std::string_view image) const {
   TextureManager* textures = GetTextureManager();
   return static_cast<const plat::FakeTexture*>(textures->GetTexture(textures->GetOrLoad(image)))->Id();
+}
+
+ScrolledField::ScrolledField(game_test::GameHarness& harness, float dx, float dy)
+    : world(harness.platform.random, harness.platform.files, harness.platform.dialogs, harness.platform.window,
+            cursor) {
+  MapTextBuilder map;
+  map.ground = EmptyGround(30, 30);
+  const std::string text = map.Build();
+  harness.data.Write("mapdata\\big.vmz", std::vector<uint8_t>(text.begin(), text.end()));
+  EXPECT_TRUE(world.LoadMap("mapdata\\big.vmz"));
+  world.SetLoaded(true);
+  EXPECT_TRUE(world.Scroll(dx, dy));
 }
 
 plat::PointF OnScreen(const plat::QuadCall& quad, float x, float y) {

@@ -8,6 +8,8 @@
 
 #include "framework/vector.h"
 #include "game/game_harness.h"
+#include "game/map/stage_world.h"
+#include "map/fake_field_cursor.h"
 #include "platform/fakes/recording_renderer.h"
 #include "platform/geometry.h"
 
@@ -42,6 +44,15 @@ class CharacterTest : public testing::Test {
   }
 
   game_test::GameHarness harness;
+};
+
+// A loaded stage world of 30 by 30 cells whose play field is scrolled by (dx, dy), for as long as it lives.
+class ScrolledField {
+ public:
+  ScrolledField(game_test::GameHarness& harness, float dx, float dy);
+
+  FakeFieldCursor cursor;
+  StageWorld world;
 };
 
 // One figure of the class, initialised standing at a point, with the steps of walking it.

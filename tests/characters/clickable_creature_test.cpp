@@ -7,9 +7,6 @@
 
 #include "characters/character_fixture.h"
 #include "game/character_kinds.h"
-#include "game/map/stage_world.h"
-#include "map/fake_field_cursor.h"
-#include "map/map_text_builder.h"
 
 namespace character_test {
 namespace {
@@ -137,16 +134,7 @@ TEST_F(ClickableCreatureTest, OneClickHitsEveryCreatureUnderTheCursor) {
 }
 
 TEST_F(ClickableCreatureTest, OnAScrolledFieldTheClickMeetsTheCreatureWhereItIsDrawn) {
-  FakeFieldCursor field_cursor;
-  StageWorld world(harness.platform.random, harness.platform.files, harness.platform.dialogs, harness.platform.window,
-                   field_cursor);
-  MapTextBuilder map;
-  map.ground = EmptyGround(30, 30);
-  const std::string text = map.Build();
-  harness.data.Write("mapdata\\big.vmz", std::vector<uint8_t>(text.begin(), text.end()));
-  ASSERT_TRUE(world.LoadMap("mapdata\\big.vmz"));
-  world.SetLoaded(true);
-  ASSERT_TRUE(world.Scroll(-24, -48));
+  ScrolledField field(harness, -24, -48);
   Frame(16);
 
   EXPECT_TRUE(Shoot(CursorAt(100, 100)));

@@ -9,10 +9,7 @@
 
 #include "characters/character_fixture.h"
 #include "game/character_kinds.h"
-#include "game/map/stage_world.h"
 #include "game/scene_factory.h"
-#include "map/fake_field_cursor.h"
-#include "map/map_text_builder.h"
 
 namespace character_test {
 namespace {
@@ -93,16 +90,7 @@ TEST_F(PortraitWidgetTest, ItDrawsTheCharacterAtFullSizeOnThePanelPoint) {
 }
 
 TEST_F(PortraitWidgetTest, AfterDrawingTheCharacterStandsOnTheScrolledPlayFieldAsBefore) {
-  FakeFieldCursor cursor;
-  StageWorld world(harness.platform.random, harness.platform.files, harness.platform.dialogs, harness.platform.window,
-                   cursor);
-  MapTextBuilder map;
-  map.ground = EmptyGround(30, 30);
-  const std::string text = map.Build();
-  harness.data.Write("mapdata\\big.vmz", std::vector<uint8_t>(text.begin(), text.end()));
-  ASSERT_TRUE(world.LoadMap("mapdata\\big.vmz"));
-  world.SetLoaded(true);
-  ASSERT_TRUE(world.Scroll(-24, -48));
+  ScrolledField field(harness, -24, -48);
 
   WalkTo(160, 200);
   Frame(16);

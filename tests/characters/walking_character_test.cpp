@@ -5,9 +5,6 @@
 #include <string>
 
 #include "characters/character_fixture.h"
-#include "game/map/stage_world.h"
-#include "map/fake_field_cursor.h"
-#include "map/map_text_builder.h"
 
 namespace character_test {
 namespace {
@@ -127,16 +124,7 @@ TEST_F(WalkingCharacterTest, PartsStandUpAndRightOfThePositionWithTheFigureScale
 }
 
 TEST_F(WalkingCharacterTest, ThePlayFieldFigureFollowsTheScrollButNotOnScreen) {
-  FakeFieldCursor cursor;
-  StageWorld world(harness.platform.random, harness.platform.files, harness.platform.dialogs, harness.platform.window,
-                   cursor);
-  MapTextBuilder map;
-  map.ground = EmptyGround(30, 30);
-  const std::string text = map.Build();
-  harness.data.Write("mapdata\\big.vmz", std::vector<uint8_t>(text.begin(), text.end()));
-  ASSERT_TRUE(world.LoadMap("mapdata\\big.vmz"));
-  world.SetLoaded(true);
-  ASSERT_TRUE(world.Scroll(-24, -48));
+  ScrolledField field(harness, -24, -48);
 
   walker.SetPosition(100, 200, 0);
   walker.PlaceParts(false);
@@ -146,7 +134,7 @@ TEST_F(WalkingCharacterTest, ThePlayFieldFigureFollowsTheScrollButNotOnScreen) {
   EXPECT_NEAR(walker.GetPart(4)->GetPosition().x, 109.87f, 1e-4f);
   EXPECT_NEAR(walker.GetPart(4)->GetPosition().y, 191.775f, 1e-4f);
 
-  world.SetLoaded(false);
+  field.world.SetLoaded(false);
   walker.PlaceParts(false);
   EXPECT_NEAR(walker.GetPart(4)->GetPosition().x, 109.87f, 1e-4f);
 }
