@@ -43,6 +43,11 @@ bool GameApp::Init() {
   started &= textures_->Init();
   music_ = std::make_unique<MusicPlayer>(services_.music, services_.files);
   started &= music_->Init();
+  cursor_ = std::make_unique<MouseCursor>(services_.window, services_.random, *this, *this);
+  started &= cursor_->Init();
+  world_ = std::make_unique<StageWorld>(services_.random, services_.files, services_.dialogs, services_.window,
+                                        *cursor_, *this);
+  started &= world_->Init();
   sounds_ = std::make_unique<SoundManager>(services_.audio, services_.files, services_.trace, services_.random);
   started &= sounds_->Init() == result::kOk;
 
@@ -69,8 +74,12 @@ void GameApp::Frame() {
     // the scene, and the portrait, ranking board, effects and cursor after it.
     scene_->FrameMove();
     input_->FrameMove();
+    cursor_->FrameMove();
+    world_->FrameMove();
     graphics_->BeginFrame();
+    world_->Render();
     if (scene_) scene_->Render();
+    cursor_->Render();
     graphics_->EndFrame();
   }
   graveyard_.clear();
@@ -84,6 +93,8 @@ void GameApp::Release() {
   graveyard_.clear();
   // The reverse of the creation order in Init; the sound manager is deleted without a release step.
   sounds_.reset();
+  ReleaseAndDelete(world_);
+  ReleaseAndDelete(cursor_);
   ReleaseAndDelete(music_);
   ReleaseAndDelete(textures_);
   ReleaseAndDelete(input_);

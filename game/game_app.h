@@ -16,6 +16,8 @@
 #include "framework/singleton.h"
 #include "framework/sound_manager.h"
 #include "framework/texture_manager.h"
+#include "game/map/stage_world.h"
+#include "game/mouse_cursor.h"
 #include "platform/services.h"
 
 // The game program's one application object: the window, the timer and the dispatcher as its bases, the
@@ -56,7 +58,7 @@ class GameApp : public Singleton<GameApp>,
   plat::Random& GetRandom() const { return services_.random; }
   // The mouse cursor's listener part, which takes the input when the logo is skipped; null while the game
   // has no cursor.
-  InputListener* GetCursorListener() const { return nullptr; }
+  InputListener* GetCursorListener() const { return cursor_.get(); }
 
  private:
   // Keeps the millisecond clock moving between frames, so no two ticks read the same millisecond.
@@ -70,6 +72,8 @@ class GameApp : public Singleton<GameApp>,
   std::unique_ptr<InputDevice> input_;
   std::unique_ptr<TextureManager> textures_;
   std::unique_ptr<MusicPlayer> music_;
+  std::unique_ptr<MouseCursor> cursor_;
+  std::unique_ptr<StageWorld> world_;
   std::unique_ptr<SoundManager> sounds_;
   bool fullscreen_ = false;
   // Scenes switched away from during this frame, freed when it ends.
