@@ -16,9 +16,12 @@
 #include "framework/singleton.h"
 #include "framework/sound_manager.h"
 #include "framework/texture_manager.h"
+#include "game/effects/effect_manager.h"
 #include "game/map/stage_world.h"
 #include "game/mouse_cursor.h"
 #include "platform/services.h"
+
+class RankingBoard;
 
 // The game program's one application object: the window, the timer and the dispatcher as its bases, the
 // managers, and the one current scene, which only it creates and destroys.
@@ -56,6 +59,8 @@ class GameApp : public Singleton<GameApp>,
   int32_t GetSceneId() const { return scene_id_; }
   // The one generator behind every random choice of the game.
   plat::Random& GetRandom() const { return services_.random; }
+  // The month of the local calendar, 1 to 12.
+  int GetLocalMonth() const { return services_.clock.LocalMonth(); }
   // The mouse cursor's listener part, which takes the input when the logo is skipped; null while the game
   // has no cursor.
   InputListener* GetCursorListener() const { return cursor_.get(); }
@@ -73,8 +78,10 @@ class GameApp : public Singleton<GameApp>,
   std::unique_ptr<TextureManager> textures_;
   std::unique_ptr<MusicPlayer> music_;
   std::unique_ptr<MouseCursor> cursor_;
+  std::unique_ptr<EffectManager> effects_;
   std::unique_ptr<StageWorld> world_;
   std::unique_ptr<SoundManager> sounds_;
+  std::unique_ptr<RankingBoard> ranking_;
   bool fullscreen_ = false;
   // Scenes switched away from during this frame, freed when it ends.
   std::vector<std::unique_ptr<Scene>> graveyard_;

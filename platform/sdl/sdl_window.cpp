@@ -23,7 +23,17 @@ bool SdlWindow::Create(bool fullscreen) {
 }
 
 bool SdlWindow::EnterFullscreen() {
-  return window_ && SDL_SetWindowFullscreen(window_.get(), SDL_WINDOW_FULLSCREEN_DESKTOP) == 0;
+  if (!window_) return false;
+  // SDL reports the desktop size as soon as full screen is asked for, but only a window manager actually
+  // enlarges the window; without one it would keep its size. Covering the display beforehand makes the
+  // window's real size and the size SDL reports agree either way.
+  SDL_Rect display{};
+  const int display_index = SDL_GetWindowDisplayIndex(window_.get());
+  if (display_index >= 0 && SDL_GetDisplayBounds(display_index, &display) == 0) {
+    SDL_SetWindowPosition(window_.get(), display.x, display.y);
+    SDL_SetWindowSize(window_.get(), display.w, display.h);
+  }
+  return SDL_SetWindowFullscreen(window_.get(), SDL_WINDOW_FULLSCREEN_DESKTOP) == 0;
 }
 
 std::unique_ptr<Renderer> SdlWindow::CreateRenderer() { return SdlRenderer::ForWindow(window_.get()); }
@@ -67,6 +77,14 @@ bool SdlWindow::HasFocus() const {
 }
 
 PointF SdlWindow::CursorPosition() const {
+  // Over the window, the position that SDL's own pointer events keep current; elsewhere the desktop's, which
+  // some X servers only refresh on certain pointer events.
+  if (window_ && SDL_GetMouseFocus() == window_.get()) {
+    int x = 0;
+    int y = 0;
+    SDL_GetMouseState(&x, &y);
+    return ToFramePoint(Fit(), static_cast<float>(x), static_cast<float>(y));
+  }
   int screen_x = 0;
   int screen_y = 0;
   SDL_GetGlobalMouseState(&screen_x, &screen_y);

@@ -1,4 +1,6 @@
 // The player file a new game starts with, byte for byte, and kept when the data folder is made again.
+#include "game/player_file.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -36,6 +38,18 @@ TEST(PlayerFile, NewGameHasNoProgressNoCollectionAndTwelveEmptyPlaces) {
   ASSERT_EQ(files.size(), 1u);
   EXPECT_EQ(std::string(files[0].bytes.begin(), files[0].bytes.end()), kNewPlayer);
   EXPECT_EQ(ReadText(assets_test::BuiltDataFolder() / "userdata.dat").substr(0, 14), "#ClearStage 0\r");
+}
+
+TEST(PlayerFile, TheGameReadsTheNewGameFileAndWritesItBackByteForByte) {
+  const std::optional<PlayerData> data = ReadPlayerFile(plat::Files(assets_test::BuiltDataFolder()));
+  ASSERT_TRUE(data.has_value());
+  EXPECT_EQ(data->progress, 0);
+  EXPECT_EQ(data->collection, (std::array<int32_t, kCollectionFlagCount>{}));
+  for (const RankingEntry& entry : data->ranking) {
+    EXPECT_EQ(entry.name, "NoName");
+    EXPECT_EQ(entry.total, 0);
+  }
+  EXPECT_EQ(FormatPlayerData(*data), kNewPlayer);
 }
 
 TEST(PlayerFile, MakingTheDataFolderAgainKeepsThePlayersProgress) {

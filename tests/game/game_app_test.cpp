@@ -11,6 +11,9 @@
 
 #include "framework/effect_message.h"
 #include "framework/sprite.h"
+#include "game/effects/effect_factory.h"
+#include "game/ranking_board.h"
+#include "game/scene_factory.h"
 #include "game_harness.h"
 
 namespace {
@@ -21,7 +24,7 @@ using game_test::TestScene;
 
 bool ManagersExist() {
   return GetGraphics() && GetGraphics()->GetDevice() && GetInput() && GetTextureManager() && GetMusic() &&
-         GetCursor() && GetWorld() && GetSound();
+         GetCursor() && GetEffectManager() && GetWorld() && GetSound() && GetRanking();
 }
 
 TEST(GameAppStartUp, AsksTheQuestionThenMakesTheWindowTheManagersAndTheLogo) {
@@ -43,6 +46,8 @@ TEST(GameAppStartUp, AsksTheQuestionThenMakesTheWindowTheManagersAndTheLogo) {
     EXPECT_TRUE(harness.app.Init());
     EXPECT_EQ(GetApp(), &harness.app);
     EXPECT_EQ(harness.platform.dialogs.FullscreenQuestions(), 1);
+    EXPECT_EQ(harness.platform.dialogs.NameQuestions(), 1);
+    EXPECT_EQ(GetRanking()->GetName(), "Tester");
     EXPECT_EQ(harness.app.IsFullscreen(), c.fullscreen);
     EXPECT_EQ(harness.platform.window.CreateCalls(), std::vector<bool>{c.fullscreen});
     EXPECT_EQ(harness.platform.window.EnterFullscreenCalls(), c.fullscreen ? 1 : 0);
@@ -66,6 +71,15 @@ TEST(GameAppStartUp, AFailedManagerIsReportedButStartUpGoesOn) {
   EXPECT_EQ(harness.journal, (Journal{"make 3", "init logo 0"}));
   EXPECT_EQ(harness.Frame(), (Journal{"move logo", "moved logo", "mouse logo", "render logo"}));
   EXPECT_TRUE(harness.platform.window.Log().calls.empty());
+}
+
+TEST(GameAppStartUp, AMissingPlayerFileIsReportedAndTheGameGoesOn) {
+  GameHarness harness;
+  std::filesystem::remove(harness.data.Path() / "userdata.dat");
+  EXPECT_TRUE(harness.app.Init());
+  ASSERT_EQ(harness.platform.dialogs.MessageBoxes().size(), 1u);
+  EXPECT_EQ(harness.platform.dialogs.MessageBoxes()[0].title, "Error");
+  EXPECT_EQ(harness.journal, (Journal{"make 3", "init logo 0"}));
 }
 
 TEST(GameAppStartUp, MissingMusicOrEffectsAreReportedButStartUpGoesOn) {
@@ -134,6 +148,48 @@ TEST(GameAppFrame, TheWorldDrawsFirstAndTheCursorLastAtTheMouse) {
   EXPECT_EQ(quad(6).x, 300);
   EXPECT_EQ(quad(6).y, 500);
   EXPECT_EQ(quad(6).argb, 0xD2FFFFFFu);
+}
+
+TEST(GameAppFrame, TheRankingBoardDrawsOverTheScene) {
+  GameHarness harness;
+  harness.data.WriteImage("image/text.dds", 512, 128);
+  harness.Start();
+  harness.app.ChangeScene(kPlaySceneId, 0);
+  harness.platform.window.Log().calls.clear();
+  harness.Frame();
+  const std::vector<plat::RenderCall>& calls = harness.platform.window.Log().calls;
+  ASSERT_GE(calls.size(), 4u);
+  EXPECT_EQ(std::get<plat::TextCall>(calls[1]).text, "play");
+  EXPECT_TRUE(std::holds_alternative<plat::QuadCall>(calls[2])) << "the player's name and numbers";
+  EXPECT_TRUE(std::holds_alternative<plat::EndFrameCall>(calls.back()));
+}
+
+// Effects requested for a frame are created as it starts; the effects are stepped after the scene's update,
+// so one the scene adds then lives its first step in the same frame, and they are drawn over the scene.
+TEST(GameAppFrame, EffectsAreCreatedFirstSteppedAfterTheSceneAndDrawnOverIt) {
+  GameHarness harness;
+  harness.data.WriteImage("image\\Effect_Light.dds", 100, 100);
+  harness.SetUp(3) = [&](TestScene& logo) {
+    logo.on_frame_move = [&] { GetEffectManager()->Add(effect_type::kLight, {320, 240, 0}, {}, 0.5f, true, 0, 0.0f); };
+  };
+  harness.Start();
+  auto request = std::make_unique<EffectMessage>();
+  request->SetEffectType(effect_type::kLight);
+  harness.app.Post(std::move(request), 0.0f);
+  harness.platform.clock.Advance(250);
+  harness.Frame();
+
+  const plat::RenderLog& log = harness.platform.window.Log();
+  ASSERT_EQ(log.calls.size(), 5u);
+  EXPECT_TRUE(std::holds_alternative<plat::BeginFrameCall>(log.calls[0]));
+  EXPECT_EQ(std::get<plat::TextCall>(log.calls[1]).text, "logo");
+  // The requested light at scale 1 in slot 0, the scene's at half size after its first step.
+  const auto& requested = std::get<plat::QuadCall>(log.calls[2]);
+  const auto& added = std::get<plat::QuadCall>(log.calls[3]);
+  EXPECT_FLOAT_EQ(requested.transform.m11, 1.0f);
+  EXPECT_FLOAT_EQ(added.transform.m11, 0.5f);
+  EXPECT_EQ(added.argb >> 24, 212u);  // 1.25 s of 1.5 left
+  EXPECT_TRUE(std::holds_alternative<plat::EndFrameCall>(log.calls[4]));
 }
 
 TEST(GameAppFrame, WithoutASceneOnlyTheTimerAndTheMessagesRun) {
@@ -213,8 +269,10 @@ TEST(GameAppShutdown, TheSceneGoesFirstThenTheManagersInReverse) {
   EXPECT_EQ(GetTextureManager(), nullptr);
   EXPECT_EQ(GetMusic(), nullptr);
   EXPECT_EQ(GetCursor(), nullptr);
+  EXPECT_EQ(GetEffectManager(), nullptr);
   EXPECT_EQ(GetWorld(), nullptr);
   EXPECT_EQ(GetSound(), nullptr);
+  EXPECT_EQ(GetRanking(), nullptr);
   // The effects leave their channels before the device closes; the music closes its device too.
   const std::vector<std::string>& audio = harness.platform.audio.Calls();
   ASSERT_GE(audio.size(), 2u);

@@ -3,6 +3,7 @@
 #include "framework/graphics_device.h"
 #include "framework/input_device.h"
 #include "framework/sound_manager.h"
+#include "game/player_file.h"
 #include "sound/riff_writer.h"
 
 namespace game_test {
@@ -42,8 +43,20 @@ void WriteSoundEffects(const test_support::DataFolder& data) {
   for (std::string_view file : kSoundEffectFiles) data.Write(file, riff::PcmWave(1, 8, {128, 128, 128, 128}));
 }
 
+PlayerData NewGame() {
+  PlayerData new_game;
+  new_game.progress = 0;
+  return new_game;
+}
+
+void PutPlayerFile(const test_support::DataFolder& data, const PlayerData& player) {
+  const std::string text = FormatPlayerData(player);
+  data.Write(kPlayerFileName, std::vector<uint8_t>(text.begin(), text.end()));
+}
+
 GameHarness::GameHarness() : app(platform.services, [this](int32_t id) { return Make(id); }) {
   WriteSoundEffects(data);
+  PutPlayerFile(data);
 }
 
 void GameHarness::Start() {

@@ -8,6 +8,7 @@
 
 #include "framework/scene.h"
 #include "game/game_app.h"
+#include "game/player_data.h"
 #include "platform/fakes/fake_platform.h"
 #include "support/data_folder.h"
 
@@ -40,9 +41,14 @@ class TestScene : public Scene {
 
 // Puts every sound effect into the data folder, as a short wave.
 void WriteSoundEffects(const test_support::DataFolder& data);
+// No stage cleared, nothing collected, an empty ranking.
+PlayerData NewGame();
+// Puts a player file into the data folder: the given one, or a new game's.
+void PutPlayerFile(const test_support::DataFolder& data, const PlayerData& player = NewGame());
 
-// A GameApp over fake services, with the sound effects in its data folder, whose scenes are TestScenes: "play" (2),
-// "logo" (3) and "world" (4), unless a test takes ids away. Every scene made is journaled as "make <id>".
+// A GameApp over fake services, with the sound effects and a new game's player file in its data folder, whose scenes
+// are TestScenes: "play" (2), "logo" (3) and "world" (4), unless a test takes ids away. Every scene made is journaled
+// as "make <id>".
 class GameHarness {
  public:
   GameHarness();
