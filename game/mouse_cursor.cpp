@@ -5,6 +5,7 @@
 
 #include "framework/effect_message.h"
 #include "framework/sound_manager.h"
+#include "game/effects/effect_factory.h"
 #include "game/map/stage_world.h"
 #include "platform/input.h"
 
@@ -15,19 +16,6 @@ constexpr int kPictureSize = 32;
 constexpr int kHitSize = 16;
 constexpr uint32_t kTranslucentWhite = 0xD2FFFFFF;
 constexpr float kFrameStep = 0.15f;  // seconds; frames 0 and 3 show twice as long
-
-// The effects the player's actions ask for.
-enum Effect : int32_t {
-  kFire = 2,
-  kCloud = 3,
-  kCloudPuff = 4,
-  kZoomIn = 5,
-  kDoong = 7,
-  kMineBlast = 8,
-  kLand = 9,
-  kFoodDrop = 10,
-  kGun = 14,
-};
 
 constexpr int kCell = StageWorld::kCellSize;
 constexpr int kHalfCell = kCell / 2;
@@ -130,33 +118,33 @@ void MouseCursor::EmitEventEffects(int event_kind) {
 
   switch (event_kind) {
     case static_cast<int>(CellKind::kEmpty):  // dig
-      for (int i = 0; i < 2; ++i) PostEffect(kFire, Jittered(map_cell), 1.0f, 0.01f * i);
-      for (int i = 0; i < 4; ++i) PostEffect(kCloud, Jittered(map_cell), 0.2f, 0.2f * i);
+      for (int i = 0; i < 2; ++i) PostEffect(effect_type::kFire, Jittered(map_cell), 1.0f, 0.01f * i);
+      for (int i = 0; i < 4; ++i) PostEffect(effect_type::kCloud, Jittered(map_cell), 0.2f, 0.2f * i);
       break;
     case static_cast<int>(CellKind::kStone):
-      PostEffect(kCloudPuff, {map_cell.x - 10, map_cell.y, 0}, 0.2f, 0.5f);
-      PostEffect(kCloudPuff, {map_cell.x + 10, map_cell.y, 0}, 0.2f, 0.5f);
-      PostEffect(kZoomIn, map_cell, 2.0f);
+      PostEffect(effect_type::kCloudPuff, {map_cell.x - 10, map_cell.y, 0}, 0.2f, 0.5f);
+      PostEffect(effect_type::kCloudPuff, {map_cell.x + 10, map_cell.y, 0}, 0.2f, 0.5f);
+      PostEffect(effect_type::kZoomIn, map_cell, 2.0f);
       break;
     case static_cast<int>(CellKind::kMud):
-      PostEffect(kLand, map_cell, 0.2f);
+      PostEffect(effect_type::kLand, map_cell, 0.2f);
       break;
     case static_cast<int>(CellKind::kFood):
-      PostEffect(kFoodDrop, screen_cell, 1.0f);
+      PostEffect(effect_type::kFood, screen_cell, 1.0f);
       break;
     case static_cast<int>(CellKind::kFilth):
-      PostEffect(kDoong, map_cell, 1.0f);
+      PostEffect(effect_type::kDoong, map_cell, 1.0f);
       break;
     case static_cast<int>(CellKind::kMine):
-      for (int i = 0; i < 4; ++i) PostEffect(kMineBlast, map_cell, 1.0f, 0.5f * i);
+      for (int i = 0; i < 4; ++i) PostEffect(effect_type::kMine, map_cell, 1.0f, 0.5f * i);
       break;
     case kShotEvent:
       if (SoundManager* sounds = GetSound()) {
         sounds->StopSound(kSoundShot);
         sounds->PlaySound(kSoundShot);
       }
-      PostEffect(kGun, muzzle, 0.8f);
-      for (int i = 0; i < 2; ++i) PostEffect(kCloud, Jittered(muzzle), 0.15f, 0.2f * i);
+      PostEffect(effect_type::kGun, muzzle, 0.8f);
+      for (int i = 0; i < 2; ++i) PostEffect(effect_type::kCloud, Jittered(muzzle), 0.15f, 0.2f * i);
       break;
     default:
       break;
@@ -170,11 +158,11 @@ Vec3 MouseCursor::Jittered(Vec3 point) {
   return {point.x + dx, point.y + dy, point.z};
 }
 
-void MouseCursor::PostEffect(int32_t effect_type, Vec3 position, float scale, float start_delay) {
+void MouseCursor::PostEffect(int32_t type, Vec3 position, float scale, float start_delay) {
   auto message = std::make_unique<EffectMessage>();
   message->SetPosition(position.x, position.y, position.z);
   message->SetTime(start_delay);
   message->SetScale(scale);
-  message->SetEffectType(effect_type);
+  message->SetEffectType(type);
   dispatcher_.Post(std::move(message), 0.0f);
 }

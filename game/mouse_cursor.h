@@ -59,7 +59,7 @@ class MouseCursor : public HitSprite, public InputListener, public Singleton<Mou
   void StepAnimation(float delta);
   // A point moved by a random offset from -15 to 14 on each axis, y drawn first.
   Vec3 Jittered(Vec3 point);
-  void PostEffect(int32_t effect_type, Vec3 position, float scale, float start_delay = 0.0f);
+  void PostEffect(int32_t type, Vec3 position, float scale, float start_delay = 0.0f);
 
   plat::Window& window_;
   plat::Random& random_;
