@@ -7,6 +7,7 @@
 #include "game/character_kinds.h"
 #include "game/game_app.h"
 #include "game/map/stage_world.h"
+#include "game/mouse_cursor.h"
 
 namespace {
 
@@ -40,11 +41,11 @@ bool ClickableCreature::Create(int kind, float x, float y, float z) {
   return true;
 }
 
-bool ClickableCreature::FrameMove(bool clicked, const IntRect& cursor_hit_rect) {
+bool ClickableCreature::FrameMove(bool clicked) {
   if (!character_) return true;
   character_->FrameMove();
   facing_ = FacingOf(character_->MotionPose());
-  if (clicked && IsUnderCursor(cursor_hit_rect)) {
+  if (clicked && IsUnderCursor()) {
     flash_time_ = kFlashTime;
     --hits_left_;
     if (hits_left_ <= 0) return false;
@@ -77,7 +78,10 @@ void ClickableCreature::SetArrived(bool arrived) {
   if (character_) character_->SetArrived(arrived);
 }
 
-bool ClickableCreature::IsUnderCursor(const IntRect& cursor_hit_rect) const {
+bool ClickableCreature::IsUnderCursor() const {
+  const MouseCursor* cursor = GetCursor();
+  if (!cursor) return false;
+  const IntRect& cursor_hit_rect = cursor->GetHitRect();
   // The character's hit rectangle lies on the unscrolled field, so the cursor is moved there.
   plat::PointF scroll{};
   if (const StageWorld* world = GetWorld()) scroll = world->GetScroll();

@@ -3,7 +3,6 @@
 #include <memory>
 #include <utility>
 
-#include "framework/int_rect.h"
 #include "framework/vector.h"
 #include "game/walking_character.h"
 
@@ -23,10 +22,10 @@ class ClickableCreature final {
   // Builds and initialises a character of the kind standing at the point. The creature kinds are 1, 2, 5 to 8
   // and 12; for any other kind nothing is built and the result is false.
   bool Create(int kind, float x, float y, float z);
-  // The character's step, its facing, then a shot: when `clicked`, a hit if the centre of the cursor's hit
-  // rectangle (screen pixels) lies in the character's hit rectangle as drawn on the scrolled play field.
-  // False means the creature has just been killed.
-  bool FrameMove(bool clicked, const IntRect& cursor_hit_rect);
+  // The character's step, its facing, then a shot: when `clicked`, a hit if the centre of the mouse cursor's
+  // hit rectangle lies in the character's hit rectangle as drawn on the scrolled play field. False means the
+  // creature has just been killed.
+  bool FrameMove(bool clicked);
   // Releases and deletes the character.
   void Release();
   void Render();
@@ -41,7 +40,7 @@ class ClickableCreature final {
   int GetHitsLeft() const { return hits_left_; }
 
  private:
-  bool IsUnderCursor(const IntRect& cursor_hit_rect) const;
+  bool IsUnderCursor() const;
   // Red fading back to white as the flash runs out.
   void TintForFlash();
 

@@ -45,8 +45,13 @@ bool GameApp::Init() {
   started &= textures_->Init();
   music_ = std::make_unique<MusicPlayer>(services_.music, services_.files);
   started &= music_->Init();
+  cursor_ = std::make_unique<MouseCursor>(services_.window, services_.random, *this, *this);
+  started &= cursor_->Init();
   effects_ = std::make_unique<EffectManager>();
   started &= effects_->Init();
+  world_ = std::make_unique<StageWorld>(services_.random, services_.files, services_.dialogs, services_.window,
+                                        *cursor_, *this);
+  started &= world_->Init();
   portrait_ = std::make_unique<PortraitWidget>();
   started &= portrait_->Init();
   sounds_ = std::make_unique<SoundManager>(services_.audio, services_.files, services_.trace, services_.random);
@@ -72,19 +77,22 @@ void GameApp::Frame() {
   Tick();
   MessageDispatcher::FrameMove();
   if (scene_) {
-    // Updates, then drawing back to front. The managers to come take their places around the scene: after
-    // the input poll the cursor, portrait, effects, world and ranking board update; the world draws before
-    // the scene, and the portrait, ranking board, effects and cursor after it.
+    // Updates, then drawing back to front: the world under the scene, the portrait right over it, the cursor
+    // over everything.
     scene_->FrameMove();
     input_->FrameMove();
+    cursor_->FrameMove();
     portrait_->FrameMove();
     effects_->FrameMove();
+    world_->FrameMove();
     ranking_->FrameMove();
     graphics_->BeginFrame();
+    world_->Render();
     if (scene_) scene_->Render();
     portrait_->Render();
     ranking_->Render();
     effects_->Render();
+    cursor_->Render();
     graphics_->EndFrame();
   }
   graveyard_.clear();
@@ -100,7 +108,9 @@ void GameApp::Release() {
   ReleaseAndDelete(ranking_);
   sounds_.reset();
   ReleaseAndDelete(portrait_);
+  ReleaseAndDelete(world_);
   ReleaseAndDelete(effects_);
+  ReleaseAndDelete(cursor_);
   ReleaseAndDelete(music_);
   ReleaseAndDelete(textures_);
   ReleaseAndDelete(input_);

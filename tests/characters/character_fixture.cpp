@@ -22,9 +22,8 @@ int CharacterTest::TextureIdOf(std::string_view image) const {
   return static_cast<const plat::FakeTexture*>(textures->GetTexture(textures->GetOrLoad(image)))->Id();
 }
 
-ScrolledField::ScrolledField(game_test::GameHarness& harness, float dx, float dy)
-    : world(harness.platform.random, harness.platform.files, harness.platform.dialogs, harness.platform.window,
-            cursor) {
+StageWorld& ScrollGameWorld(game_test::GameHarness& harness, float dx, float dy) {
+  StageWorld& world = *GetWorld();
   MapTextBuilder map;
   map.ground = EmptyGround(30, 30);
   const std::string text = map.Build();
@@ -32,6 +31,7 @@ ScrolledField::ScrolledField(game_test::GameHarness& harness, float dx, float dy
   EXPECT_TRUE(world.LoadMap("mapdata\\big.vmz"));
   world.SetLoaded(true);
   EXPECT_TRUE(world.Scroll(dx, dy));
+  return world;
 }
 
 plat::PointF OnScreen(const plat::QuadCall& quad, float x, float y) {

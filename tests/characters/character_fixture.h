@@ -9,7 +9,6 @@
 #include "framework/vector.h"
 #include "game/game_harness.h"
 #include "game/map/stage_world.h"
-#include "map/fake_field_cursor.h"
 #include "platform/fakes/recording_renderer.h"
 #include "platform/geometry.h"
 
@@ -46,14 +45,8 @@ class CharacterTest : public testing::Test {
   game_test::GameHarness harness;
 };
 
-// A loaded stage world of 30 by 30 cells whose play field is scrolled by (dx, dy), for as long as it lives.
-class ScrolledField {
- public:
-  ScrolledField(game_test::GameHarness& harness, float dx, float dy);
-
-  FakeFieldCursor cursor;
-  StageWorld world;
-};
+// Loads a map of 30 by 30 empty cells into the game's stage world and scrolls its play field by (dx, dy).
+StageWorld& ScrollGameWorld(game_test::GameHarness& harness, float dx, float dy);
 
 // One figure of the class, initialised standing at a point, with the steps of walking it.
 template <typename Character>

@@ -11,14 +11,11 @@
 namespace character_test {
 namespace {
 
-// The cursor's 16 by 16 hit rectangle centred on a screen point.
-IntRect CursorAt(int x, int y) {
-  IntRect rect;
-  rect.Set(x - 8, y - 8, 16, 16);
-  return rect;
-}
+struct ScreenPoint {
+  float x, y;
+};
 
-const IntRect kNowhere = CursorAt(600, 20);
+constexpr ScreenPoint kNowhere{600, 20};
 
 // Creatures of the run, made as the run makes them: the enemy kind at (100, 100), sent toward (160, 100), so
 // that after its first step its hit rectangle is (80, 80) to (120, 120).
@@ -31,11 +28,17 @@ class ClickableCreatureTest : public CharacterTest {
     ASSERT_TRUE(holder.Create(character_kind::kSoda, 100, 100, 0));
     holder.SetTarget(160, 100, 0);
   }
-  bool Frame(uint32_t milliseconds, bool clicked = false, const IntRect& cursor = kNowhere) {
-    Tick(milliseconds);
-    return creature.FrameMove(clicked, cursor);
+  // The mouse cursor reads the mouse at a screen point, as it does before the run moves its creatures.
+  void PointAt(ScreenPoint mouse) {
+    harness.platform.window.SetCursorPosition({mouse.x, mouse.y});
+    GetCursor()->FrameMove();
   }
-  bool Shoot(const IntRect& cursor = CursorAt(100, 100)) { return Frame(16, true, cursor); }
+  bool Frame(uint32_t milliseconds, bool clicked = false, ScreenPoint mouse = kNowhere) {
+    Tick(milliseconds);
+    PointAt(mouse);
+    return creature.FrameMove(clicked);
+  }
+  bool Shoot(ScreenPoint mouse = {100, 100}) { return Frame(16, true, mouse); }
   // The colour the creature is drawn in.
   uint32_t Colour() {
     const std::vector<plat::QuadCall> quads = QuadsOf([&] { creature.Render(); });
@@ -65,7 +68,8 @@ TEST_F(ClickableCreatureTest, OnlyTheCreatureKindsAreBuiltAndAnEmptyHolderDoesNo
     EXPECT_FALSE(holder.Create(kind, 50, 60, 0));
     holder.SetTarget(70, 60, 0);
     holder.SetArrived(true);
-    EXPECT_TRUE(holder.FrameMove(true, CursorAt(50, 60)));
+    PointAt({50, 60});
+    EXPECT_TRUE(holder.FrameMove(true));
     EXPECT_EQ(holder.GetHitsLeft(), 0);
     EXPECT_FALSE(holder.IsArrived());
     EXPECT_EQ(holder.GetPosition().x, 0);
@@ -109,11 +113,11 @@ TEST_F(ClickableCreatureTest, TheRedFlashFadesTowardWhiteOverFourTenthsOfASecond
 TEST_F(ClickableCreatureTest, AMissChangesNothingAndASecondHitRestartsTheFlash) {
   Frame(16);
   ASSERT_TRUE(Shoot());
-  EXPECT_TRUE(Frame(16, true, CursorAt(100, 121)));
+  EXPECT_TRUE(Frame(16, true, ScreenPoint{100, 121}));
   EXPECT_EQ(creature.GetHitsLeft(), 4);
   EXPECT_TRUE(Frame(200));
   EXPECT_EQ(Colour(), Tint(20)) << "the flash went on fading through the miss";
-  EXPECT_TRUE(Shoot(CursorAt(119, 80)));
+  EXPECT_TRUE(Shoot({119, 80}));
   EXPECT_EQ(creature.GetHitsLeft(), 3);
   EXPECT_TRUE(Frame(16));
   EXPECT_EQ(Colour(), Tint(10));
@@ -123,23 +127,23 @@ TEST_F(ClickableCreatureTest, OneClickHitsEveryCreatureUnderTheCursor) {
   ClickableCreature other;
   Spawn(other);
   Tick(16);
-  const IntRect cursor = CursorAt(100, 100);
-  EXPECT_TRUE(creature.FrameMove(false, cursor));
-  EXPECT_TRUE(other.FrameMove(false, cursor));
+  PointAt({100, 100});
+  EXPECT_TRUE(creature.FrameMove(false));
+  EXPECT_TRUE(other.FrameMove(false));
   Tick(16);
-  EXPECT_TRUE(creature.FrameMove(true, cursor));
-  EXPECT_TRUE(other.FrameMove(true, cursor));
+  EXPECT_TRUE(creature.FrameMove(true));
+  EXPECT_TRUE(other.FrameMove(true));
   EXPECT_EQ(creature.GetHitsLeft(), 4);
   EXPECT_EQ(other.GetHitsLeft(), 4);
 }
 
 TEST_F(ClickableCreatureTest, OnAScrolledFieldTheClickMeetsTheCreatureWhereItIsDrawn) {
-  ScrolledField field(harness, -24, -48);
+  ScrollGameWorld(harness, -24, -48);
   Frame(16);
 
-  EXPECT_TRUE(Shoot(CursorAt(100, 100)));
+  EXPECT_TRUE(Shoot({100, 100}));
   EXPECT_EQ(creature.GetHitsLeft(), 5) << "where it stands unscrolled";
-  EXPECT_TRUE(Shoot(CursorAt(76, 52)));
+  EXPECT_TRUE(Shoot({76, 52}));
   EXPECT_EQ(creature.GetHitsLeft(), 4) << "where it is drawn";
 }
 

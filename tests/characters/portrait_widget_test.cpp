@@ -90,7 +90,7 @@ TEST_F(PortraitWidgetTest, ItDrawsTheCharacterAtFullSizeOnThePanelPoint) {
 }
 
 TEST_F(PortraitWidgetTest, AfterDrawingTheCharacterStandsOnTheScrolledPlayFieldAsBefore) {
-  ScrolledField field(harness, -24, -48);
+  ScrollGameWorld(harness, -24, -48);
 
   WalkTo(160, 200);
   Frame(16);

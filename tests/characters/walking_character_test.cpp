@@ -124,7 +124,7 @@ TEST_F(WalkingCharacterTest, PartsStandUpAndRightOfThePositionWithTheFigureScale
 }
 
 TEST_F(WalkingCharacterTest, ThePlayFieldFigureFollowsTheScrollButNotOnScreen) {
-  ScrolledField field(harness, -24, -48);
+  StageWorld& world = ScrollGameWorld(harness, -24, -48);
 
   walker.SetPosition(100, 200, 0);
   walker.PlaceParts(false);
@@ -134,7 +134,7 @@ TEST_F(WalkingCharacterTest, ThePlayFieldFigureFollowsTheScrollButNotOnScreen) {
   EXPECT_NEAR(walker.GetPart(4)->GetPosition().x, 109.87f, 1e-4f);
   EXPECT_NEAR(walker.GetPart(4)->GetPosition().y, 191.775f, 1e-4f);
 
-  field.world.SetLoaded(false);
+  world.SetLoaded(false);
   walker.PlaceParts(false);
   EXPECT_NEAR(walker.GetPart(4)->GetPosition().x, 109.87f, 1e-4f);
 }
