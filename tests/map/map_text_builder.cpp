@@ -5,8 +5,9 @@
 namespace {
 
 int TileFor(char ground) {
-  static const std::map<char, int> kTiles = {{'.', 2},  {'P', 20}, {'S', 7},  {'M', 8},  {'W', 9}, {'F', 10},
-                                             {'X', 11}, {'G', 12}, {'O', 13}, {'N', 14}, {'T', 15}};
+  static const std::map<char, int> kTiles = {{'.', 2},  {'P', 20}, {'S', 7},  {'M', 8},  {'W', 9},
+                                             {'F', 10}, {'X', 11}, {'G', 12}, {'O', 13}, {'N', 14},
+                                             {'T', 15}, {'^', 13}, {'<', 33}, {'v', 53}, {'>', 73}};
   return kTiles.at(ground);
 }
 
@@ -39,7 +40,12 @@ std::string MapTextBuilder::Build() const {
   }
   static const char* const kMaxUseKeys[kToolCount] = {"*MAXUSE_DIG",   "*MAXUSE_STONE", "*MAXUSE_MUD", "*MAXUSE_FOOD",
                                                       "*MAXUSE_DIRTY", "*MAXUSE_GO",    "*MAXUSE_MINE"};
-  text += "*GATE\n*GATE_COUNT 0\n\n\n*MAXUSE\n";
+  text += "*GATE\n*GATE_COUNT " + std::to_string(gates.size()) + "\n";
+  for (const auto& [a, b] : gates) {
+    text +=
+        std::to_string(a.x) + " " + std::to_string(a.y) + " " + std::to_string(b.x) + " " + std::to_string(b.y) + "\n";
+  }
+  text += "\n\n*MAXUSE\n";
   for (int tool = 0; tool < kToolCount; ++tool) {
     text += std::string(kMaxUseKeys[tool]) + " " + std::to_string(maximums[tool]) + "\n";
   }
