@@ -222,7 +222,7 @@ bool PlayMode::FollowOneWay() {
   PlaySound(kSoundTouchPassing);
   // A passage pointing into a wall only sounds; the creature then chooses freely.
   if (passage.one_way == StepDirection::kNone || !grid_.CanStep(cell_, passage.one_way)) return false;
-  MoveOneCell(StepChooser(grid_, GetApp()->GetRandom()).Pick({passage.one_way}, last_direction_));
+  MoveOneCell(Chooser().Pick({passage.one_way}, last_direction_));
   CountVisit();
   return true;
 }
@@ -230,21 +230,23 @@ bool PlayMode::FollowOneWay() {
 bool PlayMode::BounceOffMud() {
   if (grid_.KindAt(cell_) != CellKind::kMud) return false;
   PlaySound(kSoundTouchMud);
-  // Back the way it came, if it can; otherwise the mud holds nothing back and stays.
+  // Back the way it came, if it can; otherwise the creature chooses freely and the mud stays.
   const StepDirection back = Reverse(last_direction_);
   if (back == StepDirection::kNone || !grid_.CanStep(cell_, back)) return false;
   const IntPoint mud = cell_;
   last_direction_ = back;
-  MoveOneCell(StepChooser(grid_, GetApp()->GetRandom()).Pick({back}, last_direction_));
+  MoveOneCell(Chooser().Pick({back}, last_direction_));
   ChangeCell(mud, CellKind::kEmpty);
   CountVisit();
   return true;
 }
 
 void PlayMode::ChooseStep() {
-  last_direction_ = StepChooser(grid_, GetApp()->GetRandom()).Choose(cell_, last_direction_);
+  last_direction_ = Chooser().Choose(cell_, last_direction_);
   if (last_direction_ != StepDirection::kStuck) MoveOneCell(last_direction_);
 }
+
+StepChooser PlayMode::Chooser() { return StepChooser(grid_, GetApp()->GetRandom()); }
 
 void PlayMode::MoveOneCell(StepDirection direction) {
   last_direction_ = direction;

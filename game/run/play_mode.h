@@ -75,6 +75,7 @@ class PlayMode : public Scene {
   bool FollowOneWay();
   bool BounceOffMud();
   void ChooseStep();
+  StepChooser Chooser();
   // Sends the creature toward the neighbour in the direction.
   void MoveOneCell(StepDirection direction);
   void CountVisit();
