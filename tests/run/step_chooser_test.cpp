@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -35,7 +34,7 @@ struct Choice {
   IntPoint cell;
   Dir last;
   std::vector<std::pair<IntPoint, int>> visits;
-  std::initializer_list<int> draws;
+  std::vector<int> draws;
   Dir expected;
 };
 
@@ -70,7 +69,7 @@ TEST_F(StepChooserTest, ChoosesByVisitsScentAndDirection) {
       for (int visit = 0; visit < count; ++visit) grid.CountVisit(cell);
     }
     const int before = random.Draws();
-    random.Queue(row.draws);
+    for (int draw : row.draws) random.Queue({draw});
     EXPECT_EQ(chooser.Choose(row.cell, row.last), row.expected);
     EXPECT_EQ(random.Draws() - before, static_cast<int>(row.draws.size()));
   }
