@@ -268,3 +268,17 @@ TEST_F(PlayModeTest, ANewRunStartsWithoutTheLastRunsTeleportPause) {
   ASSERT_GT(RunUntil([&] { return play.GetCell() == IntPoint{2, 0}; }), 0);
   ASSERT_GT(RunUntil([&] { return play.GetCell() == IntPoint{4, 0}; }), 0);  // the gate works at once
 }
+
+// A passage that pushes onto mud meets the mud in the same step: the creature is sent straight back
+// without entering it, the mud dries out, and the next push takes the creature over it.
+TEST_F(PlayModeTest, APushOntoMudBouncesBackAtOnce) {
+  StartRun(Row("..>M.."));
+  ASSERT_GT(RunUntil([&] { return play.GetCell() == IntPoint{2, 0} && creature->IsArrived(); }), 0);
+  Frame();
+  EXPECT_EQ(play.GetCell(), (IntPoint{2, 0}));
+  EXPECT_TRUE(Played(kSoundTouchPassing));
+  EXPECT_TRUE(Played(kSoundTouchMud));
+  EXPECT_EQ(WorldKind(3, 0), CellKind::kEmpty);
+  ASSERT_GT(RunUntil([&] { return Ended(); }), 0);
+  EXPECT_TRUE(play.IsCleared());
+}
