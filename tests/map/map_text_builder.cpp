@@ -5,8 +5,9 @@
 namespace {
 
 int TileFor(char ground) {
-  static const std::map<char, int> kTiles = {{'.', 2},  {'P', 20}, {'S', 7},  {'M', 8},  {'W', 9}, {'F', 10},
-                                             {'X', 11}, {'G', 12}, {'O', 13}, {'N', 14}, {'T', 15}};
+  static const std::map<char, int> kTiles = {{'.', 2},  {'P', 20}, {'S', 7},  {'M', 8},  {'W', 9},
+                                             {'F', 10}, {'X', 11}, {'G', 12}, {'O', 13}, {'N', 14},
+                                             {'T', 15}, {'^', 13}, {'<', 33}, {'v', 53}, {'>', 73}};
   return kTiles.at(ground);
 }
 

@@ -8,7 +8,8 @@
 #include "game/map/stage_map_types.h"
 
 // Writes the text of a map file from a picture of its ground, one character a cell: '.' empty, 'P' paper,
-// 'S' stone, 'M' mud, 'W' worm hole, 'F' food, 'X' filth, 'G' gate, 'O' one-way, 'N' mine, 'T' trap.
+// 'S' stone, 'M' mud, 'W' worm hole, 'F' food, 'X' filth, 'G' gate, 'O' one-way, 'N' mine, 'T' trap; the
+// one-way passages '^', '<', 'v' and '>' point up, left, down and right ('O' points up).
 // Every edge group not listed is written as unused, so every paper cell loads as part of the paper area.
 struct MapTextBuilder {
   std::vector<std::string> ground;
