@@ -17,9 +17,9 @@
 // Why a save wrote nothing.
 enum class SaveResult {
   kSaved,
-  kNoMap,                  // no map is open
-  kStartOrEndOutsideMap,   // the game would refuse the file
-  kWriteFailed,            // the file could not be replaced; the old one is untouched
+  kNoMap,                 // no map is open
+  kStartOrEndOutsideMap,  // the game would refuse the file
+  kWriteFailed,           // the file could not be replaced; the old one is untouched
 };
 
 // The map being edited and the editing state around it: the kind and mode chosen, the selected object
