@@ -7,6 +7,7 @@
 #include "editor/model/file_codes.h"
 #include "editor/model/unlinked_gate.h"
 #include "game/map/cell_kind.h"
+#include "game/map/map_grids.h"
 #include "game/map/map_text_scanner.h"
 #include "platform/files.h"
 
@@ -46,8 +47,8 @@ class EditorMapReader {
 
  private:
   void Dispatch(std::string_view key, MapTextScanner& line);
-  void ReadLowerShell();
-  void ReadSizzleShell();
+  // A grid needs the map's size first; a file without one makes no map.
+  void ReadGrid(void (*read)(MapTextScanner&, StageMap&));
   void ReadImageName(MapTextScanner& line);
   void ReadMatterData();
   void ReadRef(MapTextScanner& line);
@@ -92,8 +93,11 @@ void EditorMapReader::Dispatch(std::string_view key, MapTextScanner& line) {
     if (name && plat::IsBareFileName(*name)) map_.lower_atlas = *name;
     return;
   }
-  if (key == "*LOWER_SHELL") return ReadLowerShell();
-  if (key == "*SIZZLE_SHELL") return ReadSizzleShell();
+  if (key == "*LOWER_SHELL") {
+    lower_read_ = true;
+    return ReadGrid(ReadLowerGrid);
+  }
+  if (key == "*SIZZLE_SHELL") return ReadGrid(ReadEdgeGrid);
   if (key == "*UPPER_SHELL_URL") return ReadImageName(line);
   if (key == "*MATTER_COUNT") return ReadValue(line, map_.matter_count);
   if (key == "*MATTER") return ReadValue(line, current_slot_);
@@ -110,40 +114,12 @@ void EditorMapReader::Dispatch(std::string_view key, MapTextScanner& line) {
   }
 }
 
-void EditorMapReader::ReadLowerShell() {
+void EditorMapReader::ReadGrid(void (*read)(MapTextScanner&, StageMap&)) {
   if (!SizeValid()) {
     rejected_ = true;
     return;
   }
-  lower_read_ = true;
-  for (int row = 0; row < map_.height; ++row) {
-    for (int column = 0; column < map_.width; ++column) {
-      const std::optional<int32_t> code = text_.NextNumber();
-      if (!code) return;
-      map_.lower.At(column, row) = {.kind = CodeToKind(*code), .tile = *code};
-    }
-  }
-}
-
-void EditorMapReader::ReadSizzleShell() {
-  if (!SizeValid()) {
-    rejected_ = true;
-    return;
-  }
-  static constexpr std::array<int32_t, 5> kUnusedGroup = {0, -1, -1, -1, -1};
-  for (int row = 0; row < map_.height; ++row) {
-    for (int column = 0; column < map_.width; ++column) {
-      std::array<int32_t, 5> group{};
-      for (int32_t& value : group) {
-        const std::optional<int32_t> number = text_.NextNumber();
-        if (!number) return;
-        value = *number;
-      }
-      // A paper cell always belongs to the paper area, also where it carries no pieces.
-      const bool used = group != kUnusedGroup || map_.lower.At(column, row).kind == CellKind::kPaper;
-      map_.edges.At(column, row) = {used, group[0], group[1], group[2], group[3], group[4]};
-    }
-  }
+  read(text_, map_);
 }
 
 void EditorMapReader::ReadImageName(MapTextScanner& line) {
