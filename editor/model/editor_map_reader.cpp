@@ -137,7 +137,9 @@ void EditorMapReader::ReadMatterData() {
     const std::optional<int32_t> piece = text_.NextNumber();
     if (!x || !y || !piece) return;
     if (!slot || slot->points.size() >= kMaxMatterPoints) continue;
-    if (!SizeValid() || !map_.Contains(static_cast<int>(*x), static_cast<int>(*y)) || *x < 0 || *y < 0) continue;
+    const bool on_map =
+        *x >= 0 && *y >= 0 && *x < static_cast<float>(map_.width) && *y < static_cast<float>(map_.height);
+    if (!on_map) continue;
     slot->points.push_back({*x, *y, *piece});
   }
 }

@@ -8,9 +8,9 @@ class Fill : public DocumentFixture {
  protected:
   void SetUp() override { document.NewMap(6, 6); }
 
-  // Walls the top-left 2 by 2 cells in with stone.
+  // Walls the top-left 2 by 2 cells in with stone, leaving the corner cell (2, 2) open diagonally.
   void WallTopLeft() {
-    for (const IntPoint cell : {IntPoint{2, 0}, IntPoint{2, 1}, IntPoint{2, 2}, IntPoint{0, 2}, IntPoint{1, 2}}) {
+    for (const IntPoint cell : {IntPoint{2, 0}, IntPoint{2, 1}, IntPoint{0, 2}, IntPoint{1, 2}}) {
       Click(CellKind::kStone, ToolMode::kOneCell, cell.x, cell.y);
     }
   }
@@ -31,8 +31,8 @@ TEST_F(Fill, FillsTheFourConnectedAreaOfTheKindUnderThePoint) {
     EXPECT_EQ(Lower(cell.x, cell.y).tile, 8);
   }
   EXPECT_EQ(CountKind(CellKind::kMud), 4);
-  EXPECT_EQ(Lower(3, 3).kind, CellKind::kEmpty) << "diagonal neighbour of the wall";
-  EXPECT_EQ(document.GetUndoCount(), 6) << "a fill records no undo level";
+  EXPECT_EQ(Lower(2, 2).kind, CellKind::kEmpty) << "a diagonal neighbour is not filled";
+  EXPECT_EQ(document.GetUndoCount(), 5) << "a fill records no undo level";
 }
 
 TEST_F(Fill, PaperGivesEveryCellItsOwnCodeAndTilesItsEdges) {

@@ -84,8 +84,8 @@ TEST_F(MapReader, DamagedPartsAreLeftOutAndTheRestIsRead) {
   std::string text = BaseMap();
   text = Replace(text, "*MATTER 0", "*MATTER 60");
   text = Replace(text, "*MATTER_COUNT 1\n\n",
-                 "*MATTER_COUNT 2\n\n*MATTER 7\n\t*MATTER_DATA_COUNT 2\n\t*MATTER_DATA\n"
-                 "\t3.5 1.25 12\n\t9 9 13\n\t*REF 4\n*MATTER_END\n\n");
+                 "*MATTER_COUNT 2\n\n*MATTER 7\n\t*MATTER_DATA_COUNT 3\n\t*MATTER_DATA\n"
+                 "\t3.5 1.25 12\n\t9 9 13\n\t1e30 -1e30 14\n\t*REF 4\n*MATTER_END\n\n");
   text = Replace(text, "*GATE_COUNT 0\n", "*GATE_COUNT 3\n1 1 2 1\n2 1 1 1\n1 1 40 1\n");
   text = Replace(text, "*UPPER_SHELL_URL rock.dds", "*UPPER_SHELL_URL ../rock.dds");
   ASSERT_TRUE(Load(text));
@@ -93,7 +93,7 @@ TEST_F(MapReader, DamagedPartsAreLeftOutAndTheRestIsRead) {
   EXPECT_FALSE(Map().matters[0].used) << "the block of slot 60";
   const MatterRecord& slot = Map().matters[7];
   EXPECT_TRUE(slot.used);
-  EXPECT_EQ(slot.points, (std::vector<MatterPoint>{{3.5f, 1.25f, 12}})) << "the point off the map is left out";
+  EXPECT_EQ(slot.points, (std::vector<MatterPoint>{{3.5f, 1.25f, 12}})) << "the points off the map are left out";
   EXPECT_EQ(slot.ref, 4);
   EXPECT_EQ(slot.image, "") << "no image with that index";
   EXPECT_TRUE(Map().upper_images.empty()) << "a name with a folder";
