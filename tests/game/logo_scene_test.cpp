@@ -66,15 +66,27 @@ class LogoGame {
     app.Init();
   }
 
-  // Runs a frame `millis` after the last one; the logo's quad when it was drawn.
+  // Runs a frame `millis` after the last one; the logo's quad when it was drawn. The mouse cursor is drawn
+  // over it in every frame that draws.
   std::optional<plat::QuadCall> Frame(uint32_t millis) {
     platform.clock.Advance(millis);
     platform.window.Log().calls.clear();
     app.Frame();
-    const std::vector<plat::QuadCall> quads = platform.window.Log().Quads();
+    std::vector<plat::QuadCall> quads = platform.window.Log().Quads();
+    if (quads.empty()) return std::nullopt;
+    if (quads.back().texture_id != CursorTextureId()) {
+      ADD_FAILURE() << "the cursor is not drawn last";
+      return std::nullopt;
+    }
+    quads.pop_back();
     if (quads.empty()) return std::nullopt;
     EXPECT_EQ(quads.size(), 1u);
     return quads.front();
+  }
+
+  int CursorTextureId() const {
+    TextureManager& textures = *GetTextureManager();
+    return static_cast<const plat::FakeTexture&>(*textures.GetTexture(textures.GetOrLoad("image\\mouse.dds"))).Id();
   }
 
   bool LogoSounding() { return platform.audio.IsPlaying(kSoundLogo); }
@@ -92,9 +104,14 @@ class LogoGame {
 TEST(LogoScene, LoadsTheLaterScreensImagesInOrderAndKeepsTheLogo) {
   LogoGame game;
   game.Start();
-  // Each name finds the texture its place in the order gave it, without loading anything again.
-  for (size_t index = 0; index < kImages.size(); ++index) {
-    EXPECT_EQ(GetTextureManager()->GetOrLoad(kImages[index]), static_cast<int>(index)) << kImages[index];
+  // The cursor loaded its picture first. Each other name finds the texture its place in the logo's order gave
+  // it, without loading anything again.
+  std::vector<std::string> order = {"image\\mouse.dds"};
+  for (const std::string& image : kImages) {
+    if (image != order.front()) order.push_back(image);
+  }
+  for (size_t index = 0; index < order.size(); ++index) {
+    EXPECT_EQ(GetTextureManager()->GetOrLoad(order[index]), static_cast<int>(index)) << order[index];
   }
   EXPECT_EQ(game.platform.window.Log().textures_created, 27);
 
