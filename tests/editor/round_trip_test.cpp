@@ -2,8 +2,10 @@
 
 #include "editor/document_fixture.h"
 #include "editor/model/editor_map_writer.h"
+#include "framework/frame_timer.h"
 #include "game/map/stage_world.h"
 #include "map/fake_field_cursor.h"
+#include "platform/fakes/fake_clock.h"
 #include "platform/fakes/fake_window.h"
 #include "platform/files.h"
 #include "support/data_folder.h"
@@ -50,7 +52,9 @@ class RoundTrip : public DocumentFixture {
 TEST_F(RoundTrip, TheGameLoadsTheMapTheEditorWrote) {
   plat::FakeWindow window;
   FakeFieldCursor cursor;
-  StageWorld world(random, files, dialogs, window, cursor);
+  plat::FakeClock clock;
+  const FrameTimer timer(clock, random);
+  StageWorld world(random, files, dialogs, window, cursor, timer);
   ASSERT_TRUE(world.LoadMap("level.vmz"));
 
   EXPECT_EQ(world.GetWidth(), 12);
