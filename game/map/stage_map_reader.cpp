@@ -5,6 +5,7 @@
 
 #include "game/map/cell_kind.h"
 #include "game/map/gate_colours.h"
+#include "game/map/map_grids.h"
 #include "game/map/map_text_scanner.h"
 #include "platform/files.h"
 
@@ -133,15 +134,7 @@ void StageMapReader::ReadLowerShell(MapTextScanner&) {
     return;
   }
   lower_read_ = true;
-  for (int row = 0; row < map_.height; ++row) {
-    for (int column = 0; column < map_.width; ++column) {
-      const std::optional<int32_t> tile = text_.NextNumber();
-      if (!tile) return;
-      LowerShellCell& cell = map_.lower.At(column, row);
-      cell.tile = *tile;
-      cell.kind = TileToKind(*tile);
-    }
-  }
+  ReadLowerGrid(text_, map_);
 }
 
 void StageMapReader::ReadSizzleShell(MapTextScanner&) {
@@ -149,17 +142,7 @@ void StageMapReader::ReadSizzleShell(MapTextScanner&) {
     rejected_ = true;
     return;
   }
-  static constexpr std::array<int32_t, 5> kUnusedGroup = {0, -1, -1, -1, -1};
-  for (int row = 0; row < map_.height; ++row) {
-    for (int column = 0; column < map_.width; ++column) {
-      const std::optional<std::array<int32_t, 5>> group = ReadNumbers<5>(text_);
-      if (!group) return;
-      // A paper cell always belongs to the paper area, also where it carries no pieces.
-      const bool used = *group != kUnusedGroup || map_.lower.At(column, row).kind == CellKind::kPaper;
-      const auto [base, north_east, south_east, north_west, south_west] = *group;
-      map_.edges.At(column, row) = {used, base, north_east, south_east, north_west, south_west};
-    }
-  }
+  ReadEdgeGrid(text_, map_);
 }
 
 void StageMapReader::ReadUpperImageCount(MapTextScanner& line) { ReadValue(line, map_.upper_image_count); }

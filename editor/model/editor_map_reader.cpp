@@ -1,0 +1,178 @@
+#include "editor/model/editor_map_reader.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+
+#include "editor/model/file_codes.h"
+#include "editor/model/unlinked_gate.h"
+#include "game/map/cell_kind.h"
+#include "game/map/map_grids.h"
+#include "game/map/map_text_scanner.h"
+#include "platform/files.h"
+
+namespace {
+
+constexpr const char* kDefaultAtlas = "map.dds";
+
+constexpr std::array<std::string_view, kToolCount> kMaxUseKeys = {
+    "*MAXUSE_DIG", "*MAXUSE_STONE", "*MAXUSE_MUD", "*MAXUSE_FOOD", "*MAXUSE_DIRTY", "*MAXUSE_GO", "*MAXUSE_MINE",
+};
+
+std::optional<float> ParseFloat(std::optional<std::string_view> word) {
+  if (!word) return std::nullopt;
+  float value = 0;
+  const char* end = word->data() + word->size();
+  const auto [stop, error] = std::from_chars(word->data(), end, value);
+  if (error != std::errc() || stop != end || !std::isfinite(value)) return std::nullopt;
+  return value;
+}
+
+class EditorMapReader {
+ public:
+  EditorMapReader(std::string_view text, plat::Random& random) : text_(text), random_(random) {
+    map_.lower_atlas = kDefaultAtlas;
+    map_.gates.Fill(kUnlinkedGate);
+  }
+
+  std::optional<StageMap> Read() {
+    while (!text_.AtEnd() && !rejected_) {
+      MapTextScanner line(text_.NextLine());
+      if (const std::optional<std::string_view> key = line.NextWord()) Dispatch(*key, line);
+    }
+    if (rejected_ || !lower_read_ || !SizeValid()) return std::nullopt;
+    map_.upper_image_count = static_cast<int>(map_.upper_images.size());
+    return std::move(map_);
+  }
+
+ private:
+  void Dispatch(std::string_view key, MapTextScanner& line);
+  // A grid needs the map's size first; a file without one makes no map.
+  void ReadGrid(void (*read)(MapTextScanner&, StageMap&));
+  void ReadImageName(MapTextScanner& line);
+  void ReadMatterData();
+  void ReadRef(MapTextScanner& line);
+  void ReadGates(MapTextScanner& line);
+
+  static void ReadValue(MapTextScanner& line, int& value) {
+    if (const std::optional<int32_t> number = line.NextNumber()) value = *number;
+  }
+  static void ReadPoint(MapTextScanner& line, IntPoint& point) {
+    ReadValue(line, point.x);
+    ReadValue(line, point.y);
+  }
+  bool SizeValid() const {
+    return map_.width >= 1 && map_.width <= kMaxMapSide && map_.height >= 1 && map_.height <= kMaxMapSide;
+  }
+  MatterRecord* CurrentSlot() {
+    if (current_slot_ < 0 || current_slot_ >= kMatterSlots) return nullptr;
+    return &map_.matters[static_cast<size_t>(current_slot_)];
+  }
+
+  MapTextScanner text_;
+  plat::Random& random_;
+  StageMap map_;
+  int current_slot_ = 0;
+  int current_point_count_ = 0;
+  bool lower_read_ = false;
+  bool rejected_ = false;
+};
+
+void EditorMapReader::Dispatch(std::string_view key, MapTextScanner& line) {
+  if (key == "*START_POINT") return ReadPoint(line, map_.start);
+  if (key == "*END_POINT") return ReadPoint(line, map_.end);
+  if (key == "*MAX_SHELL_WIDTH_HEIGHT") {
+    IntPoint size{map_.width, map_.height};
+    ReadPoint(line, size);
+    map_.width = size.x;
+    map_.height = size.y;
+    return;
+  }
+  if (key == "*LOWER_SHELL_URL") {
+    const std::optional<std::string_view> name = line.NextWord();
+    if (name && plat::IsBareFileName(*name)) map_.lower_atlas = *name;
+    return;
+  }
+  if (key == "*LOWER_SHELL") {
+    lower_read_ = true;
+    return ReadGrid(ReadLowerGrid);
+  }
+  if (key == "*SIZZLE_SHELL") return ReadGrid(ReadEdgeGrid);
+  if (key == "*UPPER_SHELL_URL") return ReadImageName(line);
+  if (key == "*MATTER_COUNT") return ReadValue(line, map_.matter_count);
+  if (key == "*MATTER") return ReadValue(line, current_slot_);
+  if (key == "*MATTER_DATA_COUNT") return ReadValue(line, current_point_count_);
+  if (key == "*MATTER_DATA") return ReadMatterData();
+  if (key == "*REF") return ReadRef(line);
+  if (key == "*MATTER_END") {
+    if (MatterRecord* slot = CurrentSlot()) slot->used = true;
+    return;
+  }
+  if (key == "*GATE_COUNT") return ReadGates(line);
+  for (size_t tool = 0; tool < kMaxUseKeys.size(); ++tool) {
+    if (key == kMaxUseKeys[tool]) return ReadValue(line, map_.tool_uses[tool].maximum);
+  }
+}
+
+void EditorMapReader::ReadGrid(void (*read)(MapTextScanner&, StageMap&)) {
+  if (!SizeValid()) {
+    rejected_ = true;
+    return;
+  }
+  read(text_, map_);
+}
+
+void EditorMapReader::ReadImageName(MapTextScanner& line) {
+  const std::optional<std::string_view> name = line.NextWord();
+  if (!name || !plat::IsBareFileName(*name) || map_.upper_images.size() >= kMaxUpperImages) return;
+  map_.upper_images.emplace_back(*name);
+}
+
+void EditorMapReader::ReadMatterData() {
+  MatterRecord* slot = CurrentSlot();
+  if (slot) slot->points.clear();
+  for (int i = 0; i < current_point_count_; ++i) {
+    const std::optional<float> x = ParseFloat(text_.NextWord());
+    const std::optional<float> y = ParseFloat(text_.NextWord());
+    const std::optional<int32_t> piece = text_.NextNumber();
+    if (!x || !y || !piece) return;
+    if (!slot || slot->points.size() >= kMaxMatterPoints) continue;
+    const bool on_map =
+        *x >= 0 && *y >= 0 && *x < static_cast<float>(map_.width) && *y < static_cast<float>(map_.height);
+    if (!on_map) continue;
+    slot->points.push_back({*x, *y, *piece});
+  }
+}
+
+void EditorMapReader::ReadRef(MapTextScanner& line) {
+  MatterRecord* slot = CurrentSlot();
+  const std::optional<int32_t> ref = line.NextNumber();
+  if (!slot || !ref) return;
+  slot->ref = *ref;
+  const bool known = *ref >= 0 && *ref < static_cast<int>(map_.upper_images.size());
+  slot->image = known ? map_.upper_images[static_cast<size_t>(*ref)] : std::string();
+}
+
+void EditorMapReader::ReadGates(MapTextScanner& line) {
+  const std::optional<int32_t> count = line.NextNumber();
+  if (!count) return;
+  for (int i = 0; i < *count; ++i) {
+    std::array<int32_t, 4> values{};
+    for (int32_t& value : values) {
+      const std::optional<int32_t> number = text_.NextNumber();
+      if (!number) return;
+      value = *number;
+    }
+    const uint32_t colour = DrawGateColour(random_);
+    const auto [x, y, partner_x, partner_y] = values;
+    if (!SizeValid() || !map_.Contains(x, y) || !map_.Contains(partner_x, partner_y)) continue;
+    map_.gates.At(x, y) = {true, x, y, partner_x, partner_y, kGateTile, colour};
+    map_.gates.At(partner_x, partner_y) = {true, partner_x, partner_y, x, y, kGateTile, colour};
+  }
+}
+
+}  // namespace
+
+std::optional<StageMap> ReadEditorMap(std::string_view text, plat::Random& random) {
+  return EditorMapReader(text, random).Read();
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "game/map/stage_map.h"
+#include "platform/random.h"
+
+// Reads the text of a stage map file into the editor's map: names kept bare, object points read as
+// numbers with fractions, each gate line giving both its ends a colour of its own drawn from `random`,
+// and the tool maximums kept as written.
+//
+// Nothing comes back for a file that makes no map: no size of 1 to 100 cells each way before a grid or at
+// the end, or no lower layer. Damaged parts are left out and the rest is read: object blocks of slots
+// outside 0 to 49, object points outside the map or beyond 100, image lines beyond 50 or not bare names,
+// gate lines with an end outside the map; an image index without its image leaves the object's image
+// empty; a grid or list stops at its first word that is not a number. A start or end cell outside the
+// map is kept, for the user to move before saving.
+std::optional<StageMap> ReadEditorMap(std::string_view text, plat::Random& random);

@@ -1,0 +1,119 @@
+#include "editor/model/editor_map_writer.h"
+
+#include <array>
+#include <string_view>
+
+namespace {
+
+constexpr std::array<std::string_view, kToolCount> kMaxUseKeys = {
+    "*MAXUSE_DIG", "*MAXUSE_STONE", "*MAXUSE_MUD", "*MAXUSE_FOOD", "*MAXUSE_DIRTY", "*MAXUSE_GO", "*MAXUSE_MINE",
+};
+
+// Builds the text with '\n' line ends, which Finish turns into CR LF as the file holds them.
+class MapText {
+ public:
+  MapText& operator<<(std::string_view text) {
+    text_ += text;
+    return *this;
+  }
+  MapText& operator<<(int value) {
+    text_ += std::to_string(value);
+    return *this;
+  }
+
+  std::string Finish() const {
+    std::string crlf;
+    crlf.reserve(text_.size() + text_.size() / 8);
+    for (const char c : text_) {
+      if (c == '\n') crlf += '\r';
+      crlf += c;
+    }
+    return crlf;
+  }
+
+ private:
+  std::string text_;
+};
+
+bool IsGateEnd(const StageMap& map, int x, int y) {
+  return map.Contains(x, y) && map.lower.At(x, y).kind == CellKind::kGate && map.gates.At(x, y).used;
+}
+
+// A used gate record counts when both ends are gate cells of the map and each names the other.
+bool IsIntactGateEnd(const StageMap& map, const GateCell& gate) {
+  if (!IsGateEnd(map, gate.x, gate.y) || !IsGateEnd(map, gate.partner_x, gate.partner_y)) return false;
+  const GateCell& partner = map.gates.At(gate.partner_x, gate.partner_y);
+  return partner.partner_x == gate.x && partner.partner_y == gate.y;
+}
+
+void WriteGrids(const StageMap& map, MapText& out) {
+  out << "*LOWER_SHELL\n";
+  for (int row = 0; row < map.height; ++row) {
+    for (int column = 0; column < map.width; ++column) out << map.lower.At(column, row).tile << " ";
+    out << "\n";
+  }
+  out << "\n*SIZZLE_SHELL\n";
+  for (int row = 0; row < map.height; ++row) {
+    for (int column = 0; column < map.width; ++column) {
+      const SizzleCell& edge = map.edges.At(column, row);
+      if (!edge.used) {
+        out << "0 -1 -1 -1 -1 ";
+        continue;
+      }
+      out << edge.base << " " << edge.north_east << " " << edge.south_east << " " << edge.north_west << " "
+          << edge.south_west << " ";
+    }
+    out << "\n";
+  }
+}
+
+void WriteObjects(const StageMap& map, MapText& out) {
+  out << "\n\n*MATTER_COUNT " << map.matter_count << "\n\n";
+  for (int slot = 0; slot < kMatterSlots; ++slot) {
+    const MatterRecord& record = map.matters[static_cast<size_t>(slot)];
+    if (!record.used) continue;
+    out << "*MATTER " << slot << "\n\t*MATTER_DATA_COUNT " << static_cast<int>(record.points.size())
+        << "\n\t*MATTER_DATA\n";
+    for (const MatterPoint& point : record.points) {
+      out << "\t" << static_cast<int>(point.x) << " " << static_cast<int>(point.y) << " " << point.piece << "\n";
+    }
+    out << "\t*REF " << record.ref << "\n*MATTER_END\n\n";
+  }
+}
+
+void WriteGates(const StageMap& map, MapText& out) {
+  std::vector<const GateCell*> ends;
+  for (int y = 0; y < kLayerSide; ++y) {
+    for (int x = 0; x < kLayerSide; ++x) {
+      const GateCell& gate = map.gates.At(x, y);
+      if (gate.used && gate.x == x && gate.y == y && IsIntactGateEnd(map, gate)) ends.push_back(&gate);
+    }
+  }
+  out << "*GATE\n*GATE_COUNT " << static_cast<int>(ends.size()) << "\n";
+  for (const GateCell* gate : ends) {
+    out << gate->x << " " << gate->y << " " << gate->partner_x << " " << gate->partner_y << "\n";
+  }
+}
+
+}  // namespace
+
+std::string WriteEditorMap(const StageMap& map) {
+  MapText out;
+  out << "*START_POINT " << map.start.x << " " << map.start.y << "\n";
+  out << "*END_POINT " << map.end.x << " " << map.end.y << "\n";
+  out << "*UPPER_SHELL_COUNT " << static_cast<int>(map.upper_images.size()) << "\n";
+  for (size_t i = 0; i < map.upper_images.size(); ++i) {
+    out << "*UPPER_SHELL " << static_cast<int>(i) << "\n\t*UPPER_SHELL_URL " << map.upper_images[i] << "\n";
+  }
+  out << "\n*LOWER_SHELL_URL\t" << map.lower_atlas << "\n\n";
+  out << "*MAX_SHELL_WIDTH_HEIGHT " << map.width << " " << map.height << "\n\n";
+  WriteGrids(map, out);
+  WriteObjects(map, out);
+  WriteGates(map, out);
+  out << "\n\n*MAXUSE\n";
+  for (size_t tool = 0; tool < kMaxUseKeys.size(); ++tool) {
+    out << kMaxUseKeys[tool] << " " << map.tool_uses[tool].maximum << "\n";
+  }
+  out << "*MAXUSE_END\n";
+  return out.Finish();
+}

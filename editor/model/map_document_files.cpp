@@ -1,0 +1,47 @@
+#include <string>
+
+#include "editor/model/editor_map_reader.h"
+#include "editor/model/editor_map_writer.h"
+#include "editor/model/map_document.h"
+
+namespace {
+
+// A map file name as the file dialogs give it: a name in the data folder, never a path out of it.
+bool StaysInFolder(std::string_view name) {
+  return !name.empty() && name != "." && name != ".." && name.find_first_of("/\\") == std::string_view::npos;
+}
+
+}  // namespace
+
+SaveResult MapDocument::SaveMap(const plat::Files& files, std::string_view name) const {
+  if (!file_open_) return SaveResult::kNoMap;
+  if (!Contains(map_.start.x, map_.start.y) || !Contains(map_.end.x, map_.end.y)) {
+    return SaveResult::kStartOrEndOutsideMap;
+  }
+  if (!StaysInFolder(name) || !files.ReplaceAtomically(name, WriteEditorMap(map_))) return SaveResult::kWriteFailed;
+  return SaveResult::kSaved;
+}
+
+bool MapDocument::LoadMap(const plat::Files& files, std::string_view name) {
+  std::optional<StageMap> map;
+  if (StaysInFolder(name)) {
+    if (const std::optional<std::vector<uint8_t>> bytes = files.ReadAll(name)) {
+      map = ReadEditorMap({reinterpret_cast<const char*>(bytes->data()), bytes->size()}, random_);
+    }
+  }
+  if (!map) {
+    dialogs_.ShowMessage(std::string(name) + " 파일을 열지 못했습니다.", "Open Error", plat::DialogButtons::kOk);
+    return false;
+  }
+  CloseMap();
+  map_ = std::move(*map);
+  for (size_t slot = 0; slot < map_.matters.size(); ++slot) {
+    map_.matters[slot].points.reserve(kMaxMatterPoints);
+    slot_marked_[slot] = map_.matters[slot].used;
+  }
+  file_open_ = true;
+  modified_ = false;
+  origin_ = {0, 0};
+  ResetHistory();
+  return true;
+}

@@ -1,0 +1,190 @@
+#include "editor/model/file_codes.h"
+#include "editor/model/map_document.h"
+#include "game/map/edge_auto_tiling.h"
+
+namespace {
+
+constexpr int kOneWayCodeStep = 20;
+constexpr int kOneWayFirstCode = 13;
+constexpr int kOneWayLastCode = 73;
+
+// The four neighbours a fill spreads to: up, down, left, right.
+constexpr std::array<IntPoint, 4> kFillSteps = {{{0, -1}, {0, 1}, {-1, 0}, {1, 0}}};
+
+}  // namespace
+
+CellKind MapDocument::PickKind(int x, int y) const {
+  if (!file_open_) return CellKind::kNone;
+  const int column = x / kCellSize;
+  const int row = y / kCellSize;
+  return Contains(column, row) ? map_.lower.At(column, row).kind : CellKind::kNone;
+}
+
+void MapDocument::ApplyTool(int x, int y, CellKind kind_under) {
+  if (!file_open_ || mode_ == ToolMode::kPoint) return;
+  const int column = x / kCellSize;
+  const int row = y / kCellSize;
+  if (!Contains(column, row)) return;
+  if (mode_ != ToolMode::kOneCell) DropPendingGate();
+
+  switch (mode_) {
+    case ToolMode::kOneCell:
+      if (kind_ == CellKind::kGate) {
+        PlaceGate(column, row);
+      } else if (kind_ == CellKind::kOneWay) {
+        CycleOneWay(column, row);
+      } else {
+        if (kind_under == CellKind::kGate) {
+          RemoveGate(column, row);
+        } else {
+          SetCell(column, row);
+        }
+        DropPendingGate();
+      }
+      break;
+    case ToolMode::kFill:
+      if (kind_ == CellKind::kNone || kind_ == CellKind::kGate || kind_ == map_.lower.At(column, row).kind) return;
+      Fill(column, row, kind_under);
+      break;
+    case ToolMode::kFillAll:
+      if (kind_ == CellKind::kNone || kind_ == CellKind::kGate) return;
+      FillAll();
+      break;
+    case ToolMode::kObject:
+      PlaceObject(column, row);
+      break;
+    case ToolMode::kEraser:
+      EraseObjectPoints(column, row);
+      break;
+    case ToolMode::kPoint:
+      break;
+  }
+  modified_ = true;
+  last_cell_ = mouse_down_ ? IntPoint{column, row} : IntPoint{-1, -1};
+}
+
+void MapDocument::SetCell(int x, int y) {
+  if (kind_ == CellKind::kNone) return;
+  LowerShellCell& cell = map_.lower.At(x, y);
+  if (kind_ != CellKind::kPaper && cell.kind == kind_) return;
+  if (IntPoint{x, y} == last_cell_) return;
+  last_cell_ = {x, y};
+  cell = {.kind = kind_, .tile = KindToCode(kind_, random_)};
+  RetileAround(x, y, kind_);
+  RecordUndoLevel();
+}
+
+void MapDocument::RetileAround(int x, int y, CellKind placed) {
+  EdgeAutoTiling(map_.lower, map_.edges, map_.width, map_.height, random_).UpdateEdges(x, y, placed);
+}
+
+void MapDocument::PlaceGate(int x, int y) {
+  if (x == pending_gate_.x && y == pending_gate_.y) return;
+  if (!gate_waiting_) {
+    pending_gate_ = {.used = true,
+                     .x = x,
+                     .y = y,
+                     .partner_x = -1,
+                     .partner_y = -1,
+                     .tile = KindToCode(CellKind::kGate, random_),
+                     .colour = DrawGateColour(random_)};
+    gate_waiting_ = true;
+    return;
+  }
+  GateCell first = pending_gate_;
+  map_.gates.At(x, y) = {.used = true,
+                         .x = x,
+                         .y = y,
+                         .partner_x = first.x,
+                         .partner_y = first.y,
+                         .tile = first.tile,
+                         .colour = first.colour};
+  SetCell(x, y);
+  first.partner_x = x;
+  first.partner_y = y;
+  map_.gates.At(first.x, first.y) = first;
+  SetCell(first.x, first.y);
+  pending_gate_ = {.used = false, .x = x, .y = y};
+  gate_waiting_ = false;
+}
+
+void MapDocument::RemoveGate(int x, int y) {
+  // The partner is read also from a record no longer in use (an undo may have brought its gate back), but
+  // only a gate cell of the map is turned into ground.
+  const IntPoint partner{map_.gates.At(x, y).partner_x, map_.gates.At(x, y).partner_y};
+  const bool partner_is_gate = partner != IntPoint{x, y} && Contains(partner.x, partner.y) &&
+                               map_.lower.At(partner.x, partner.y).kind == CellKind::kGate;
+  map_.gates.At(x, y).used = false;
+  if (GateLayer::Contains(partner.x, partner.y)) map_.gates.At(partner.x, partner.y).used = false;
+  SetCell(x, y);
+  if (!partner_is_gate) return;
+  const CellKind chosen = kind_;
+  kind_ = CellKind::kEmpty;
+  SetCell(partner.x, partner.y);
+  kind_ = chosen;
+}
+
+void MapDocument::CycleOneWay(int x, int y) {
+  LowerShellCell& cell = map_.lower.At(x, y);
+  if (cell.kind != CellKind::kOneWay) {
+    SetCell(x, y);
+    return;
+  }
+  const bool known = cell.tile >= kOneWayFirstCode && cell.tile < kOneWayLastCode &&
+                     (cell.tile - kOneWayFirstCode) % kOneWayCodeStep == 0;
+  cell.tile = known ? cell.tile + kOneWayCodeStep : kOneWayFirstCode;
+}
+
+void MapDocument::Fill(int x, int y, CellKind kind_under) {
+  if (kind_under == CellKind::kGate) {
+    RemoveGate(x, y);
+    return;
+  }
+  map_.lower.At(x, y) = {.kind = kind_, .tile = KindToCode(kind_, random_)};
+  fill_list_.assign(1, {x, y});
+  if (kind_under != kind_) FloodFill(kind_under);
+  RefreshFilledEdges();
+  fill_list_.clear();
+}
+
+void MapDocument::FloodFill(CellKind replaced) {
+  // Breadth first over the preallocated list: every filled cell stops having the replaced kind, so each
+  // cell of the map is listed at most once.
+  const bool paper = kind_ == CellKind::kPaper;
+  const int shared_code = paper ? 0 : KindToCode(kind_, random_);
+  for (size_t next = 0; next < fill_list_.size(); ++next) {
+    const IntPoint from = fill_list_[next];
+    for (const IntPoint step : kFillSteps) {
+      const IntPoint cell{from.x + step.x, from.y + step.y};
+      if (!Contains(cell.x, cell.y) || map_.lower.At(cell.x, cell.y).kind != replaced) continue;
+      map_.lower.At(cell.x, cell.y) = {.kind = kind_, .tile = paper ? KindToCode(kind_, random_) : shared_code};
+      fill_list_.push_back(cell);
+    }
+  }
+}
+
+void MapDocument::RefreshFilledEdges() {
+  EdgeAutoTiling tiling(map_.lower, map_.edges, map_.width, map_.height, random_);
+  for (const IntPoint cell : fill_list_) {
+    if (kind_ == CellKind::kPaper) {
+      tiling.TileEdgesAround(cell.x, cell.y);
+    } else {
+      map_.edges.At(cell.x, cell.y).used = false;
+    }
+  }
+}
+
+void MapDocument::FillAll() {
+  EdgeAutoTiling tiling(map_.lower, map_.edges, map_.width, map_.height, random_);
+  for (int x = 0; x < map_.width; ++x) {
+    for (int y = 0; y < map_.height; ++y) {
+      if (map_.lower.At(x, y).kind == CellKind::kGate) RemoveGate(x, y);
+      map_.lower.At(x, y) = {.kind = kind_, .tile = KindToCode(kind_, random_)};
+      if (kind_ == CellKind::kPaper) {
+        tiling.TileEdgesAround(x, y);
+      } else {
+        map_.edges.At(x, y).used = false;
+      }
+    }
+  }
+}
