@@ -6,7 +6,6 @@
 
 #include "framework/scene.h"
 #include "framework/sprite.h"
-#include "framework/vector.h"
 #include "game/world/sign_board.h"
 #include "game/world/wandering_crowd.h"
 #include "game/world/world_object.h"

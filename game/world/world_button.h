@@ -13,7 +13,6 @@ class WorldButton : public HitSprite {
  public:
   // The hover test: true while the pointer lies in the middle 40 % of the picture in each direction.
   bool FrameMove() override;
-  void Render() override { HitSprite::Render(); }
   void Release() override;
 
   HelpTooltip& GetTooltip() { return *tooltip_; }

@@ -48,6 +48,7 @@ const std::vector<std::string> kImages = {
 };
 
 constexpr uint32_t kWhite = 0x00FFFFFF;
+constexpr int kLogoTexture = 27;
 
 // The real game with its own scenes over fake services; the data folder holds every image the logo names
 // and every sound effect. One at a time per test: they share the test's folder name.
@@ -66,15 +67,17 @@ class LogoGame {
     app.Init();
   }
 
-  // Runs a frame `millis` after the last one; the logo's quad when it was drawn.
+  // Runs a frame `millis` after the last one; the logo's quad when it was drawn. The logo is the 27th texture
+  // made; what the world screen draws after the handover is left out.
   std::optional<plat::QuadCall> Frame(uint32_t millis) {
     platform.clock.Advance(millis);
     platform.window.Log().calls.clear();
     app.Frame();
-    const std::vector<plat::QuadCall> quads = platform.window.Log().Quads();
-    if (quads.empty()) return std::nullopt;
-    EXPECT_EQ(quads.size(), 1u);
-    return quads.front();
+    std::vector<plat::QuadCall> logos = platform.window.Log().Quads();
+    std::erase_if(logos, [](const plat::QuadCall& quad) { return quad.texture_id != kLogoTexture; });
+    if (logos.empty()) return std::nullopt;
+    EXPECT_EQ(logos.size(), 1u);
+    return logos.front();
   }
 
   bool LogoSounding() { return platform.audio.IsPlaying(kSoundLogo); }
@@ -100,7 +103,7 @@ TEST(LogoScene, LoadsTheLaterScreensImagesInOrderAndKeepsTheLogo) {
 
   const std::optional<plat::QuadCall> quad = game.Frame(16);
   ASSERT_TRUE(quad);
-  EXPECT_EQ(quad->texture_id, 27);  // the 27th texture made
+  EXPECT_EQ(quad->texture_id, kLogoTexture);
   EXPECT_EQ(quad->source.left, 0);
   EXPECT_EQ(quad->source.top, 0);
   EXPECT_EQ(quad->source.Width(), 170);
