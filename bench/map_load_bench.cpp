@@ -12,7 +12,9 @@
 #include <vector>
 
 #include "bench/ratio_reporter.h"
+#include "framework/frame_timer.h"
 #include "game/map/stage_world.h"
+#include "platform/fakes/fake_clock.h"
 #include "platform/fakes/fake_dialogs.h"
 #include "platform/fakes/fake_window.h"
 #include "platform/files.h"
@@ -99,7 +101,9 @@ void LoadMap(benchmark::State& state) {
   plat::FakeDialogs dialogs;
   plat::FakeWindow window;
   StillPointer pointer;
-  StageWorld world(random, files, dialogs, window, pointer);
+  plat::FakeClock clock;
+  const FrameTimer timer(clock, random);
+  StageWorld world(random, files, dialogs, window, pointer, timer);
   for (auto _ : state) {
     if (!world.LoadMap(kMapName)) state.SkipWithError("the map did not load");
     benchmark::DoNotOptimize(world.GetMatters());

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <source_location>
 #include <string_view>
 
 #include "framework/trace_failure.h"
@@ -10,6 +9,6 @@
 inline constexpr std::string_view kSoundTraceSource = "soundmanager";
 
 inline uint32_t TraceSoundFailure(plat::Trace& trace, uint32_t result, std::string_view message,
-                                  std::source_location where = std::source_location::current()) {
-  return TraceFailure(trace, kSoundTraceSource, result, message, where);
+                                  int line = __builtin_LINE()) {
+  return TraceFailure(trace, kSoundTraceSource, result, message, line);
 }

@@ -10,7 +10,9 @@
 #include <string>
 #include <string_view>
 
+#include "framework/frame_timer.h"
 #include "game/map/stage_world.h"
+#include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/random.h"
@@ -140,7 +142,9 @@ struct Harness {
   CountingDialogs dialogs;
   CountingWindow window;
   RestingPointer pointer;
-  StageWorld world{random, files, dialogs, window, pointer};
+  plat::SystemClock clock;
+  const FrameTimer timer{clock, random};
+  StageWorld world{random, files, dialogs, window, pointer, timer};
 };
 
 }  // namespace

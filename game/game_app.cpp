@@ -44,8 +44,13 @@ bool GameApp::Init() {
   started &= textures_->Init();
   music_ = std::make_unique<MusicPlayer>(services_.music, services_.files);
   started &= music_->Init();
+  cursor_ = std::make_unique<MouseCursor>(services_.window, services_.random, *this, *this);
+  started &= cursor_->Init();
   effects_ = std::make_unique<EffectManager>();
   started &= effects_->Init();
+  world_ = std::make_unique<StageWorld>(services_.random, services_.files, services_.dialogs, services_.window,
+                                        *cursor_, *this);
+  started &= world_->Init();
   sounds_ = std::make_unique<SoundManager>(services_.audio, services_.files, services_.trace, services_.random);
   started &= sounds_->Init() == result::kOk;
   ranking_ = std::make_unique<RankingBoard>(services_.dialogs, services_.files);
@@ -69,17 +74,20 @@ void GameApp::Frame() {
   Tick();
   MessageDispatcher::FrameMove();
   if (scene_) {
-    // Updates, then drawing back to front. The managers to come take their places around the scene: after
-    // the input poll the cursor, portrait, effects, world and ranking board update; the world draws before
-    // the scene, and the portrait, ranking board, effects and cursor after it.
+    // Updates, then drawing back to front: the world under the scene, the cursor over everything. The
+    // portrait widget, still to come, updates after the cursor and draws right after the scene.
     scene_->FrameMove();
     input_->FrameMove();
+    cursor_->FrameMove();
     effects_->FrameMove();
+    world_->FrameMove();
     ranking_->FrameMove();
     graphics_->BeginFrame();
+    world_->Render();
     if (scene_) scene_->Render();
     ranking_->Render();
     effects_->Render();
+    cursor_->Render();
     graphics_->EndFrame();
   }
   graveyard_.clear();
@@ -94,7 +102,9 @@ void GameApp::Release() {
   // The reverse of the creation order in Init; the sound manager is deleted without a release step.
   ReleaseAndDelete(ranking_);
   sounds_.reset();
+  ReleaseAndDelete(world_);
   ReleaseAndDelete(effects_);
+  ReleaseAndDelete(cursor_);
   ReleaseAndDelete(music_);
   ReleaseAndDelete(textures_);
   ReleaseAndDelete(input_);

@@ -17,6 +17,8 @@
 #include "framework/sound_manager.h"
 #include "framework/texture_manager.h"
 #include "game/effects/effect_manager.h"
+#include "game/map/stage_world.h"
+#include "game/mouse_cursor.h"
 #include "platform/services.h"
 
 class RankingBoard;
@@ -63,7 +65,7 @@ class GameApp : public Singleton<GameApp>,
   int GetLocalMonth() const { return services_.clock.LocalMonth(); }
   // The mouse cursor's listener part, which takes the input when the logo is skipped; null while the game
   // has no cursor.
-  InputListener* GetCursorListener() const { return nullptr; }
+  InputListener* GetCursorListener() const { return cursor_.get(); }
 
  private:
   // Keeps the millisecond clock moving between frames, so no two ticks read the same millisecond.
@@ -77,7 +79,9 @@ class GameApp : public Singleton<GameApp>,
   std::unique_ptr<InputDevice> input_;
   std::unique_ptr<TextureManager> textures_;
   std::unique_ptr<MusicPlayer> music_;
+  std::unique_ptr<MouseCursor> cursor_;
   std::unique_ptr<EffectManager> effects_;
+  std::unique_ptr<StageWorld> world_;
   std::unique_ptr<SoundManager> sounds_;
   std::unique_ptr<RankingBoard> ranking_;
   bool fullscreen_ = false;

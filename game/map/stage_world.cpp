@@ -14,6 +14,7 @@ namespace {
 constexpr IntPoint kNoCell{-1, -1};
 constexpr float kUndoInterval = 0.15f;  // seconds between two granted undo requests
 constexpr float kUndoTimerCap = 10.0f;
+constexpr float kWormHoleStep = 0.2f;  // seconds each worm-hole picture shows
 constexpr int kFieldCells = StageWorld::kFieldSize / StageWorld::kCellSize;
 
 // A map smaller than the field is centred on it, by whole cells.
@@ -28,8 +29,16 @@ bool WithinScrollRange(float offset, int cells) {
 }  // namespace
 
 StageWorld::StageWorld(plat::Random& random, const plat::Files& files, plat::Dialogs& dialogs, plat::Window& window,
-                       FieldCursor& cursor)
-    : random_(random), files_(files), dialogs_(dialogs), window_(window), cursor_(cursor) {}
+                       FieldCursor& cursor, const FrameTimer& timer)
+    : random_(random), files_(files), dialogs_(dialogs), window_(window), cursor_(cursor), timer_(timer) {}
+
+bool StageWorld::Init() {
+  Sprite::Init();
+  map_.matters.fill(MatterRecord{});
+  map_.tool_uses = {};
+  history_.Clear();
+  return true;
+}
 
 void StageWorld::Clear() { Adopt(StageMap{}); }
 
@@ -155,9 +164,16 @@ void StageWorld::UpdateEdges(int column, int row) {
   EdgeAutoTiling(map_.lower, map_.edges, map_.width, map_.height, random_).UpdateEdges(column, row, selected_kind_);
 }
 
+bool StageWorld::FrameMove() { return FrameMove(timer_.GetDelta()); }
+
 bool StageWorld::FrameMove(float delta) {
+  animation_clock_ += delta;
+  if (animation_clock_ - animation_last_step_ > kWormHoleStep) {
+    animation_last_step_ = animation_clock_;
+    animation_frame_ = (animation_frame_ + 1) % kWormHoleFrames;
+  }
   undo_timer_ = std::min(undo_timer_ + delta, kUndoTimerCap);
-  return true;
+  return Sprite::FrameMove();
 }
 
 void StageWorld::SetCellKind(int column, int row, CellKind kind) {

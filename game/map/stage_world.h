@@ -5,7 +5,9 @@
 #include <string_view>
 #include <utility>
 
+#include "framework/frame_timer.h"
 #include "framework/singleton.h"
+#include "framework/sprite.h"
 #include "game/map/field_cursor.h"
 #include "game/map/stage_map.h"
 #include "game/map/undo_history.h"
@@ -17,18 +19,27 @@
 
 // The loaded level of the game: its map as loaded and as edited, the edit phase's tool uses and undo
 // steps, the view's scroll, and what the screens keep between levels (stage, picked map, flags). Created
-// once at start-up and reused for every level.
+// once at start-up and reused for every level. It is also the drawable that shows the level under everything
+// else: one sprite whose texture, source rectangle, colour and position are set before each piece is drawn.
 //
 // Play-field coordinates: cell (column, row) covers the pixels from ((margin x + column) * 24,
 // (margin y + row) * 24), moved by the scroll offset; the field is the square from (0, 0) to (480, 480).
-class StageWorld : public Singleton<StageWorld> {
+class StageWorld : public Singleton<StageWorld>, public Sprite {
  public:
   static constexpr int kCellSize = 24;
   static constexpr int kFieldSize = 480;
   static constexpr int kNoStage = -10;
+  static constexpr int kWormHoleFrames = 5;
 
   StageWorld(plat::Random& random, const plat::Files& files, plat::Dialogs& dialogs, plat::Window& window,
-             FieldCursor& cursor);
+             FieldCursor& cursor, const FrameTimer& timer);
+
+  // Frees every object slot and zeroes the tool uses; the level comes with LoadMap.
+  bool Init() override;
+  // Advances the world by the frame timer's delta.
+  bool FrameMove() override;
+  // Draws the loaded level, back to front: ground and gates, edge pieces, objects, start and end markers.
+  void Render() override;
 
   // Empties the level: no map, not loaded, no undo steps.
   void Clear();
@@ -58,8 +69,10 @@ class StageWorld : public Singleton<StageWorld> {
   void ResetLayers();
   // Re-tiles the edges around a changed cell, unless it is the last placed one.
   void UpdateEdges(int column, int row);
-  // Advances the world's clocks by one frame of `delta` seconds.
+  // Advances the world's clocks by one frame of `delta` seconds: the worm-hole animation and the undo timer.
   bool FrameMove(float delta);
+  // Draws one tile of the current texture at a cell, in the current colour.
+  void DrawCell(int tile, int column, int row);
 
   // Sets a cell's kind and tile during the run; the edges stay as they are.
   void SetCellKind(int column, int row, CellKind kind);
@@ -73,6 +86,8 @@ class StageWorld : public Singleton<StageWorld> {
   int GetHeight() const { return map_.height; }
   int GetMarginX() const { return margin_x_; }
   int GetMarginY() const { return margin_y_; }
+  // The worm hole's picture, 0 to kWormHoleFrames - 1; it runs as long as the program, whatever is loaded.
+  int GetAnimationFrame() const { return animation_frame_; }
   IntPoint GetStartCell() const { return map_.start; }
   IntPoint GetEndCell() const { return map_.end; }
   const LowerLayer& GetLowerLayer() const { return map_.lower; }
@@ -106,12 +121,20 @@ class StageWorld : public Singleton<StageWorld> {
   IntPoint CellUnder(int x, int y) const;
   bool PointerOnField() const;
   void ReportOpenError(std::string_view path);
+  // Calls draw(column, row) for every cell of the window the scroll shows, rows first, leaving out the
+  // middle while the result panel covers it.
+  template <typename DrawAt>
+  void ForEachShownCell(DrawAt draw);
+  void DrawGround(int column, int row);
+  void DrawEdges(int column, int row);
+  void DrawObjects();
 
   plat::Random& random_;
   const plat::Files& files_;
   plat::Dialogs& dialogs_;
   plat::Window& window_;
   FieldCursor& cursor_;
+  const FrameTimer& timer_;
 
   StageMap map_;
   LowerLayer initial_lower_;
@@ -121,6 +144,9 @@ class StageWorld : public Singleton<StageWorld> {
   bool loaded_ = false;
   UndoHistory history_;
   float undo_timer_ = 0;
+  int animation_frame_ = 0;
+  float animation_clock_ = 0;
+  float animation_last_step_ = 0;
   IntPoint last_placed_{-1, -1};
   plat::PointF scroll_;
   CellKind selected_kind_ = CellKind::kNone;

@@ -6,7 +6,6 @@
 
 #include "characters/character_fixture.h"
 #include "game/map/stage_world.h"
-#include "map/fake_field_cursor.h"
 #include "map/map_text_builder.h"
 
 namespace character_test {
@@ -127,9 +126,7 @@ TEST_F(WalkingCharacterTest, PartsStandUpAndRightOfThePositionWithTheFigureScale
 }
 
 TEST_F(WalkingCharacterTest, ThePlayFieldFigureFollowsTheScrollButNotOnScreen) {
-  FakeFieldCursor cursor;
-  StageWorld world(harness.platform.random, harness.platform.files, harness.platform.dialogs, harness.platform.window,
-                   cursor);
+  StageWorld& world = *GetWorld();
   MapTextBuilder map;
   map.ground = EmptyGround(30, 30);
   const std::string text = map.Build();

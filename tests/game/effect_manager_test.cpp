@@ -9,7 +9,6 @@
 #include "effect_game.h"
 #include "game/effects/effect_factory.h"
 #include "game/map/stage_world.h"
-#include "map/fake_field_cursor.h"
 #include "map/map_text_builder.h"
 
 namespace {
@@ -80,8 +79,7 @@ TEST(EffectManager, ClearDeletesTheLivingEffectsButNotTheRequestsOnTheirWay) {
 // while it waits and when the world scrolls during its life. One that does not follow stays put.
 TEST(EffectManager, EffectsThatFollowTheMapMoveWithItsScroll) {
   EffectGame game;
-  FakeFieldCursor cursor;
-  StageWorld world(game.platform.random, game.platform.files, game.platform.dialogs, game.platform.window, cursor);
+  StageWorld& world = *GetWorld();
   MapTextBuilder level;
   level.ground = EmptyGround(40, 40);
   const std::string text = level.Build();

@@ -24,7 +24,7 @@ using game_test::TestScene;
 
 bool ManagersExist() {
   return GetGraphics() && GetGraphics()->GetDevice() && GetInput() && GetTextureManager() && GetMusic() &&
-         GetEffectManager() && GetSound() && GetRanking();
+         GetCursor() && GetEffectManager() && GetWorld() && GetSound() && GetRanking();
 }
 
 TEST(GameAppStartUp, AsksTheQuestionThenMakesTheWindowTheManagersAndTheLogo) {
@@ -120,6 +120,34 @@ TEST(GameAppFrame, TicksDeliversUpdatesPollsThenDraws) {
   EXPECT_EQ(std::get<plat::BeginFrameCall>(log.calls[0]).clear_argb, 0xFF000000u);
   EXPECT_EQ(std::get<plat::TextCall>(log.calls[1]).text, "logo");
   EXPECT_TRUE(std::holds_alternative<plat::EndFrameCall>(log.calls[2]));
+}
+
+TEST(GameAppFrame, TheWorldDrawsFirstAndTheCursorLastAtTheMouse) {
+  GameHarness harness;
+  harness.data.WriteImage("image/mouse.dds", 128, 256);
+  harness.data.WriteImage("image/map.dds", 480, 240);
+  const std::string map =
+      "*START_POINT 0 0\n*END_POINT 1 0\n*LOWER_SHELL_URL map.dds\n*MAX_SHELL_WIDTH_HEIGHT 2 1\n"
+      "*LOWER_SHELL\n9 2\n*SIZZLE_SHELL\n0 -1 -1 -1 -1 0 -1 -1 -1 -1\n";
+  harness.data.Write("level.vmz", std::vector<uint8_t>(map.begin(), map.end()));
+  harness.Start();
+  EXPECT_EQ(harness.app.GetCursorListener(), GetCursor());
+  ASSERT_TRUE(GetWorld()->LoadMap("level.vmz"));
+  harness.platform.window.SetCursorPosition({300, 500});
+
+  // The updates come after the input poll: the cursor has read the mouse, the worm hole has turned.
+  harness.platform.clock.Advance(250);
+  harness.Frame();
+  EXPECT_EQ(GetCursor()->GetPoint(), (IntPoint{300, 500}));
+  const plat::RenderLog& log = harness.platform.window.Log();
+  ASSERT_EQ(log.calls.size(), 1u + 4u + 1u + 1u + 1u);  // the world's two cells and markers, the scene, the cursor
+  const auto quad = [&](size_t index) { return std::get<plat::QuadCall>(log.calls[index]); };
+  EXPECT_EQ(quad(1).source.top, 24);  // the worm hole's second picture
+  EXPECT_EQ(quad(1).x, 216);
+  EXPECT_EQ(std::get<plat::TextCall>(log.calls[5]).text, "logo");
+  EXPECT_EQ(quad(6).x, 300);
+  EXPECT_EQ(quad(6).y, 500);
+  EXPECT_EQ(quad(6).argb, 0xD2FFFFFFu);
 }
 
 TEST(GameAppFrame, TheRankingBoardDrawsOverTheScene) {
@@ -240,7 +268,9 @@ TEST(GameAppShutdown, TheSceneGoesFirstThenTheManagersInReverse) {
   EXPECT_EQ(GetInput(), nullptr);
   EXPECT_EQ(GetTextureManager(), nullptr);
   EXPECT_EQ(GetMusic(), nullptr);
+  EXPECT_EQ(GetCursor(), nullptr);
   EXPECT_EQ(GetEffectManager(), nullptr);
+  EXPECT_EQ(GetWorld(), nullptr);
   EXPECT_EQ(GetSound(), nullptr);
   EXPECT_EQ(GetRanking(), nullptr);
   // The effects leave their channels before the device closes; the music closes its device too.

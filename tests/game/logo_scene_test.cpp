@@ -48,7 +48,6 @@ const std::vector<std::string> kImages = {
 };
 
 constexpr uint32_t kWhite = 0x00FFFFFF;
-constexpr int kLogoTexture = 27;
 
 // The real game with its own scenes over fake services; the data folder holds every image the logo names
 // and every sound effect. One at a time per test: they share the test's folder name.
@@ -67,17 +66,28 @@ class LogoGame {
     app.Init();
   }
 
-  // Runs a frame `millis` after the last one; the logo's quad when it was drawn. The logo is the 27th texture
-  // made; what the world screen draws after the handover is left out.
+  // Runs a frame `millis` after the last one; the logo's quad when it was drawn. The mouse cursor is drawn
+  // over everything in every frame that draws; what the world screen draws after the handover is left out.
   std::optional<plat::QuadCall> Frame(uint32_t millis) {
     platform.clock.Advance(millis);
     platform.window.Log().calls.clear();
     app.Frame();
-    std::vector<plat::QuadCall> logos = platform.window.Log().Quads();
-    std::erase_if(logos, [](const plat::QuadCall& quad) { return quad.texture_id != kLogoTexture; });
-    if (logos.empty()) return std::nullopt;
-    EXPECT_EQ(logos.size(), 1u);
-    return logos.front();
+    std::vector<plat::QuadCall> quads = platform.window.Log().Quads();
+    if (quads.empty()) return std::nullopt;
+    if (quads.back().texture_id != TextureId("image\\mouse.dds")) {
+      ADD_FAILURE() << "the cursor is not drawn last";
+      return std::nullopt;
+    }
+    const int logo = TextureId("image\\logo.dds");
+    std::erase_if(quads, [logo](const plat::QuadCall& quad) { return quad.texture_id != logo; });
+    if (quads.empty()) return std::nullopt;
+    EXPECT_EQ(quads.size(), 1u);
+    return quads.front();
+  }
+
+  int TextureId(std::string_view image) const {
+    TextureManager& textures = *GetTextureManager();
+    return static_cast<const plat::FakeTexture&>(*textures.GetTexture(textures.GetOrLoad(image))).Id();
   }
 
   bool LogoSounding() { return platform.audio.IsPlaying(kSoundLogo); }
@@ -95,15 +105,20 @@ class LogoGame {
 TEST(LogoScene, LoadsTheLaterScreensImagesInOrderAndKeepsTheLogo) {
   LogoGame game;
   game.Start();
-  // Each name finds the texture its place in the order gave it, without loading anything again.
-  for (size_t index = 0; index < kImages.size(); ++index) {
-    EXPECT_EQ(GetTextureManager()->GetOrLoad(kImages[index]), static_cast<int>(index)) << kImages[index];
+  // The cursor loaded its picture first. Each other name finds the texture its place in the logo's order gave
+  // it, without loading anything again.
+  std::vector<std::string> order = {"image\\mouse.dds"};
+  for (const std::string& image : kImages) {
+    if (image != order.front()) order.push_back(image);
+  }
+  for (size_t index = 0; index < order.size(); ++index) {
+    EXPECT_EQ(GetTextureManager()->GetOrLoad(order[index]), static_cast<int>(index)) << order[index];
   }
   EXPECT_EQ(game.platform.window.Log().textures_created, 27);
 
   const std::optional<plat::QuadCall> quad = game.Frame(16);
   ASSERT_TRUE(quad);
-  EXPECT_EQ(quad->texture_id, kLogoTexture);
+  EXPECT_EQ(quad->texture_id, 27);  // the 27th texture made
   EXPECT_EQ(quad->source.left, 0);
   EXPECT_EQ(quad->source.top, 0);
   EXPECT_EQ(quad->source.Width(), 170);

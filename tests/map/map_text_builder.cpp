@@ -5,12 +5,23 @@
 namespace {
 
 int TileFor(char ground) {
-  static const std::map<char, int> kTiles = {{'.', 2},  {'P', 20}, {'S', 7},  {'M', 8},  {'W', 9}, {'F', 10},
-                                             {'X', 11}, {'G', 12}, {'O', 13}, {'N', 14}, {'T', 15}};
+  static const std::map<char, int> kTiles = {{'.', 2},  {'P', 20}, {'S', 7},  {'M', 8},  {'W', 9},
+                                             {'F', 10}, {'X', 11}, {'G', 12}, {'O', 13}, {'N', 14},
+                                             {'T', 15}, {'^', 13}, {'<', 33}, {'v', 53}, {'>', 73}};
   return kTiles.at(ground);
 }
 
 }  // namespace
+
+std::string MapTextBuilder::EdgeGroupText(IntPoint cell) const {
+  std::array<int, 5> group = {0, -1, -1, -1, -1};
+  for (const auto& [at, pieces] : edge_groups) {
+    if (at == cell) group = pieces;
+  }
+  std::string text;
+  for (int piece : group) text += std::to_string(piece) + " ";
+  return text;
+}
 
 std::string MapTextBuilder::Build() const {
   const size_t width = ground.front().size();
@@ -25,7 +36,8 @@ std::string MapTextBuilder::Build() const {
   }
   text += "\n*SIZZLE_SHELL\n";
   for (size_t row = 0; row < ground.size(); ++row) {
-    for (size_t column = 0; column < width; ++column) text += "0 -1 -1 -1 -1 ";
+    for (size_t column = 0; column < width; ++column)
+      text += EdgeGroupText({static_cast<int>(column), static_cast<int>(row)});
     text += "\n";
   }
   text += "\n\n*MATTER_COUNT " + std::to_string(object_cells.empty() ? 0 : 1) + "\n\n";
@@ -39,7 +51,12 @@ std::string MapTextBuilder::Build() const {
   }
   static const char* const kMaxUseKeys[kToolCount] = {"*MAXUSE_DIG",   "*MAXUSE_STONE", "*MAXUSE_MUD", "*MAXUSE_FOOD",
                                                       "*MAXUSE_DIRTY", "*MAXUSE_GO",    "*MAXUSE_MINE"};
-  text += "*GATE\n*GATE_COUNT 0\n\n\n*MAXUSE\n";
+  text += "*GATE\n*GATE_COUNT " + std::to_string(gate_pairs.size()) + "\n";
+  for (const auto& [a, b] : gate_pairs) {
+    text +=
+        std::to_string(a.x) + " " + std::to_string(a.y) + " " + std::to_string(b.x) + " " + std::to_string(b.y) + "\n";
+  }
+  text += "\n\n*MAXUSE\n";
   for (int tool = 0; tool < kToolCount; ++tool) {
     text += std::string(kMaxUseKeys[tool]) + " " + std::to_string(maximums[tool]) + "\n";
   }

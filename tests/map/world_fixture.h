@@ -4,8 +4,10 @@
 
 #include <string_view>
 
+#include "framework/frame_timer.h"
 #include "game/map/stage_world.h"
 #include "map/fake_field_cursor.h"
+#include "platform/fakes/fake_clock.h"
 #include "platform/fakes/fake_dialogs.h"
 #include "platform/fakes/fake_window.h"
 #include "platform/fakes/scripted_random.h"
@@ -27,5 +29,7 @@ class WorldFixture : public testing::Test {
   plat::FakeDialogs dialogs;
   plat::FakeWindow window;
   FakeFieldCursor cursor;
-  StageWorld world{random, files, dialogs, window, cursor};
+  plat::FakeClock clock;
+  FrameTimer timer{clock, random};
+  StageWorld world{random, files, dialogs, window, cursor, timer};
 };

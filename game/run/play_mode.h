@@ -1,0 +1,100 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "framework/scene.h"
+#include "game/run/nav_grid.h"
+#include "game/run/step_chooser.h"
+
+class WalkingCharacter;
+
+// The run phase: the creature walks by itself, cell by cell, from the level's start cell until it enters
+// the end cell (cleared) or a mine or a trap (failed), and the cells it enters act on it. Every cell
+// entered costs 10 of the run score, which starts at 2000. Enter calls the run off; the arrow keys scroll
+// the view.
+//
+// The play scene owns it: Init once, then for each run SetCreature, Start, and FrameMove and Render every
+// frame until IsCalledOff, IsCleared or IsFailed; Release whenever the creature is put back on the start
+// cell. During the run it is the input listener. The cells the run changes are written into the stage
+// world's lower layer too, so that the world draws them; the edit phase restores the level as loaded.
+class PlayMode : public Scene {
+ public:
+  static constexpr int kStartEnergy = 2000;
+  static constexpr int kStepCost = 10;
+  static constexpr float kTeleportPause = 0.8f;   // seconds the creature stands after a gate or worm hole
+  static constexpr float kSlowestScroll = 50.0f;  // pixels a second
+  static constexpr float kFastestScroll = 800.0f;
+
+  PlayMode();
+  ~PlayMode() override;
+
+  // Enter calls the run off; the arrow keys scroll while held.
+  void OnKey(int32_t kind, int32_t code) override;
+  // No visits, no worm holes, no scroll key held, no last direction.
+  bool Init() override;
+  // The run's enemies go; nothing else is held between runs.
+  void Release() override;
+  // One frame: the view's scroll, then the creature's step unless it stands after a teleport.
+  bool FrameMove() override;
+  // The run's enemies; the creature is drawn by its owner.
+  void Render() override;
+
+  // The creature to walk; not owned.
+  void SetCreature(WalkingCharacter* creature) { creature_ = creature; }
+  // Starts a run on the stage world's level: takes the input, plays the run music, builds the grid and
+  // sends the creature toward its first cell. False without a creature.
+  bool Start();
+
+  bool IsCalledOff() const { return called_off_; }
+  bool IsCleared() const { return cleared_; }
+  bool IsFailed() const { return failed_; }
+  // The energy left plus the enemy bonus, as of the last step.
+  int GetRunScore() const { return run_score_; }
+
+  // For the enemies: the grid they walk on and change, the cell the creature is in or walking into, the
+  // play-field point of a cell, and the bonus for an enemy shot down.
+  NavGrid& GetGrid() { return grid_; }
+  const NavGrid& GetGrid() const { return grid_; }
+  IntPoint GetCell() const { return cell_; }
+  static IntPoint CellPoint(IntPoint cell);
+  void AddEnemyBonus(int points) { enemy_bonus_ += points; }
+
+ private:
+  // Scroll keys, in the order the view is moved by them.
+  enum ScrollKey { kScrollUp, kScrollDown, kScrollLeft, kScrollRight, kScrollKeyCount };
+
+  void ScrollView(float delta);
+  void Step();
+  // What the cell does to the creature the moment it starts walking into it.
+  void TouchCell(IntPoint cell);
+  void TakeGate();
+  void TakeWormHole();
+  // Puts the creature on `destination` at once; it stands there for the teleport pause.
+  void Teleport(IntPoint destination);
+  bool FollowOneWay();
+  bool BounceOffMud();
+  void ChooseStep();
+  StepChooser Chooser();
+  // Sends the creature toward the neighbour in the direction.
+  void MoveOneCell(StepDirection direction);
+  void CountVisit();
+  // Changes a cell in the grid and in the world.
+  void ChangeCell(IntPoint cell, CellKind kind);
+
+  WalkingCharacter* creature_ = nullptr;
+  std::array<bool, kScrollKeyCount> scroll_keys_{};
+  float scroll_speed_ = kSlowestScroll;
+  bool called_off_ = false;
+  bool cleared_ = false;
+  bool failed_ = false;
+  bool just_teleported_ = false;
+  IntPoint cell_;
+  IntPoint end_;
+  NavGrid grid_;
+  StepDirection last_direction_ = StepDirection::kNone;
+  float step_pause_ = 0.0f;
+  int run_score_ = 0;
+  int energy_ = 0;
+  int enemy_bonus_ = 0;
+};
