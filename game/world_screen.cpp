@@ -75,11 +75,10 @@ int NextRandom() { return GetApp()->GetRandom().Next(); }
 
 // The last level's scroll and loaded state would shift the petals, sparkles and crowd on this screen.
 void ResetWorldView() {
-  StageWorld* world = GetWorld();
-  if (!world) return;
-  const plat::PointF scroll = world->GetScroll();
-  world->Scroll(-scroll.x, -scroll.y);
-  world->SetLoaded(false);
+  StageWorld& world = *GetWorld();
+  const plat::PointF scroll = world.GetScroll();
+  world.Scroll(-scroll.x, -scroll.y);
+  world.SetLoaded(false);
 }
 
 }  // namespace
@@ -108,14 +107,14 @@ bool WorldScreen::Init() {
   crowd_->Init();
   ReadPlayer();
 
-  StageWorld* world = GetWorld();
-  if (param_ == 1 && world && world->IsJustCleared()) {
+  StageWorld& world = *GetWorld();
+  if (param_ == 1 && world.IsJustCleared()) {
     GetSound()->PlaySound(kSoundNewMap);
     fade_time_left_ = kFadeTime;
     fading_ = true;
-    world->SetJustCleared(false);
+    world.SetJustCleared(false);
     // The stage just finished unlocked the next one.
-    fade_index_ = world->GetStage() + 1;
+    fade_index_ = world.GetStage() + 1;
     return false;
   }
   fade_index_ = kNone;
@@ -236,13 +235,12 @@ bool WorldScreen::Click(int index) {
     GetRanking()->SetViewOpen(true);
     return false;
   }
-  StageWorld* world = GetWorld();
   if (index == object::kPickedMap) {
     std::string name;
     if (!GetApp()->ChooseMapFile(name)) return false;
-    if (world) world->SetPickedMapPath("mapdata\\" + name);
+    GetWorld()->SetPickedMapPath("mapdata\\" + name);
   }
-  if (world) world->SetStage(index);
+  GetWorld()->SetStage(index);
   GetMusic()->Stop(kTrackTitle);
   GetSound()->PlaySound(kSoundMouseClick);
   // The switch releases this screen: nothing of it may be touched after.

@@ -1,6 +1,6 @@
 #include "game/world/help_tooltip.h"
 
-#include "game/world/world_pointer.h"
+#include "game/mouse_cursor.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ void HelpTooltip::Init(int row) {
 
 bool HelpTooltip::FrameMove() {
   HitSprite::FrameMove();
-  const IntPoint pointer = WorldPointer();
+  const IntPoint pointer = GetCursor()->GetPoint();
   const int x = pointer.x + kWidth > kScreenWidth ? pointer.x - kPullLeft : pointer.x + kGap;
   const int y = pointer.y + kHeight > kScreenHeight ? pointer.y - kPullUp : pointer.y + kGap;
   SetPosition(static_cast<float>(x), static_cast<float>(y), 0.0f);

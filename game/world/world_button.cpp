@@ -1,6 +1,6 @@
 #include "game/world/world_button.h"
 
-#include "game/world/world_pointer.h"
+#include "game/mouse_cursor.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ void WorldButton::SetUp(const IntRect& normal, const IntRect& lit, int tooltip_r
 
 bool WorldButton::FrameMove() {
   HitSprite::FrameMove();
-  const IntPoint pointer = WorldPointer();
+  const IntPoint pointer = GetCursor()->GetPoint();
   const auto edge = [](float origin, int size, float share) { return static_cast<int>(origin + share * size); };
   const int left = edge(position_.x, source_rect_.width, kHoverStart);
   const int top = edge(position_.y, source_rect_.height, kHoverStart);

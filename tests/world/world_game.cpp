@@ -44,21 +44,17 @@ const std::vector<ObjectPlace> kObjectPlaces = {
     {6, Sheet(917, 75, 107, 145), Sheet(917, 220, 107, 145), {63, 72}},
 };
 
-WorldGame::WorldGame() : app(platform.services, MakeGameScene), world(StartGame()) {
-  // Away from every object.
-  PointAt({0, 479});
-}
+WorldGame::WorldGame() : app(platform.services, MakeGameScene), world(StartGame()) {}
 
 StageWorld& WorldGame::StartGame() {
   for (const ImageSize& image : kImages) data.WriteImage(image.name, image.width, image.height);
   game_test::WriteSoundEffects(data);
   // The logo places itself with the first number.
   platform.random.Queue({0});
+  // The mouse starts away from every object.
+  platform.window.SetCursorPosition({0, 479});
   app.Init();
-  if (StageWorld* game_world = GetWorld()) return *game_world;
-  own_world_ =
-      std::make_unique<StageWorld>(platform.random, platform.files, platform.dialogs, platform.window, field_cursor);
-  return *own_world_;
+  return *GetWorld();
 }
 
 void WorldGame::Enter(const std::optional<PlayerData>& player, int param, const std::vector<int>& random) {
@@ -77,6 +73,11 @@ std::vector<plat::QuadCall> WorldGame::Frame(bool left_down, uint32_t millis) {
   platform.window.Log().calls.clear();
   app.Frame();
   return platform.window.Log().Quads();
+}
+
+void WorldGame::PointAt(plat::PointF point, bool left_down) {
+  platform.window.SetCursorPosition(point);
+  Frame(left_down);
 }
 
 void WorldGame::PassWait() {

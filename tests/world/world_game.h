@@ -11,7 +11,6 @@
 #include "game/map/stage_world.h"
 #include "game/player_data.h"
 #include "game/world/wandering_crowd.h"
-#include "map/fake_field_cursor.h"
 #include "platform/fakes/fake_platform.h"
 #include "support/data_folder.h"
 
@@ -48,7 +47,9 @@ class WorldGame {
   std::vector<plat::QuadCall> Frame(bool left_down = false, uint32_t millis = 100);
   // Frames with nothing pressed until the screen's first half second has passed.
   void PassWait();
-  void PointAt(plat::PointF point) { platform.window.SetCursorPosition(point); }
+  // Moves the mouse and runs a frame with the left button as given, after which the mouse cursor knows the
+  // point; the screen finds what lies under it from the next frame on.
+  void PointAt(plat::PointF point, bool left_down = false);
   // The next frame's key poll has these keys down.
   void HoldKeys(std::initializer_list<int> keys) { platform.input.QueueKeys(plat::FakeInput::Keys(keys)); }
 
@@ -65,17 +66,12 @@ class WorldGame {
 
   test_support::DataFolder data;
   plat::FakePlatform platform{data.Path()};
-  FakeFieldCursor field_cursor;
   GameApp app;
+  // The game's stage world, where the screen records its choices.
+  StageWorld& world;
 
  private:
   StageWorld& StartGame();
-
-  std::unique_ptr<StageWorld> own_world_;
-
- public:
-  // The stage world the screen records its choices in: the game's, or one made for the test.
-  StageWorld& world;
 };
 
 PlayerData Progress(int progress);

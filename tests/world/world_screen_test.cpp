@@ -66,15 +66,15 @@ TEST(WorldScreen, ProgressDecidesTheOfferedObjects) {
     EXPECT_EQ(!game.QuadsOf(quads, "image\\Effect_Light.dds").empty(), c.sparkles);
     EXPECT_FALSE(game.QuadsOf(quads, "image\\text.dds").empty()) << "the player's name";
 
-    // Nothing can be clicked where nothing is offered, but R opens the ranking view all the same.
-    ClickOn(game, kRanking);
-    game.Frame(false);
-    EXPECT_EQ(GetRanking()->IsViewOpen(), offered);
-    GetRanking()->CloseView();
-    game.PointAt({0, 479});
+    // R opens the ranking view whatever is offered; the ranking object does only where it is offered.
     game.HoldKeys({plat::key::kR});
     game.Frame();
     EXPECT_TRUE(GetRanking()->IsViewOpen());
+    GetRanking()->CloseView();
+    game.HoldKeys({});
+    ClickOn(game, kRanking);
+    game.Frame(false);
+    EXPECT_EQ(GetRanking()->IsViewOpen(), offered);
   }
 }
 
@@ -99,14 +99,15 @@ TEST(WorldScreen, ClickingAStageStartsIt) {
 TEST(WorldScreen, WaitsThenTakesAHeldButtonOntoAnObject) {
   WorldGame game;
   game.Enter(Progress(1));
-  game.PointAt(Place(1).hover_centre);
-  for (int frame = 0; frame < 4; ++frame) game.Frame(true);
+  game.PointAt(Place(1).hover_centre, true);
+  for (int frame = 0; frame < 3; ++frame) game.Frame(true);
   EXPECT_TRUE(OnWorldScreen(game.app)) << "still waiting";
-  game.PointAt({0, 479});
+  game.PointAt({0, 479}, true);
   game.Frame(true);
   game.Frame(true);
   EXPECT_TRUE(OnWorldScreen(game.app));
-  game.PointAt(Place(1).hover_centre);
+  game.PointAt(Place(1).hover_centre, true);
+  EXPECT_TRUE(OnWorldScreen(game.app));
   game.Frame(true);
   EXPECT_EQ(game.app.GetSceneId(), kPlaySceneId);
   EXPECT_EQ(game.world.GetStage(), 1);
