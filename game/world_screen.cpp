@@ -150,10 +150,7 @@ void WorldScreen::Release() {
   }
 }
 
-bool WorldScreen::Offers(int index) const {
-  if (progress_ < 0 || progress_ > kHighestProgress) return false;
-  return index == object::kRanking || index <= progress_;
-}
+bool WorldScreen::OffersObjects() const { return progress_ >= 0 && progress_ <= kHighestProgress; }
 
 bool WorldScreen::FrameMove() {
   const float delta = GetApp()->GetDelta();
@@ -207,7 +204,7 @@ void WorldScreen::StepFade() { fade_alpha_ = std::min(255.0f, 255.0f - 255.0f * 
 
 void WorldScreen::HoverPass() {
   hovered_ = kNone;
-  if (!Offers(object::kRanking)) return;
+  if (!OffersObjects()) return;
   // From the highest offered stage down, then the ranking object: the last one under the pointer wins.
   for (int index = progress_; index >= object::kStage0; --index) {
     TestHover(index);
@@ -252,7 +249,7 @@ bool WorldScreen::Click(int index) {
 void WorldScreen::Render() {
   if (GetRanking()->IsViewOpen()) return;
   Sprite::Render();
-  if (Offers(object::kRanking)) {
+  if (OffersObjects()) {
     for (int index = progress_; index >= object::kStage0; --index) RenderObject(index);
     sign_board_->Render();
     crowd_->Render();

@@ -41,7 +41,8 @@ class WorldScreen : public Scene, public Sprite {
 
   // Reads the player file: the progress, and a crowd of the collected kinds.
   void ReadPlayer();
-  bool Offers(int object) const;
+  // A progress outside 0 to 5 offers no object at all; any other offers its stages and the ranking object.
+  bool OffersObjects() const;
   // One step of the unlock fade: the alpha for the time left.
   void StepFade();
   // Runs the offered objects' hover tests (with the sparkles and the sign board in their turns); the last
