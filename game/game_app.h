@@ -60,6 +60,8 @@ class GameApp : public Singleton<GameApp>,
   int32_t GetSceneId() const { return scene_id_; }
   // The one generator behind every random choice of the game.
   plat::Random& GetRandom() const { return services_.random; }
+  // The data folder, where the player file lies.
+  const plat::Files& GetFiles() const { return services_.files; }
   // The month of the local calendar, 1 to 12.
   int GetLocalMonth() const { return services_.clock.LocalMonth(); }
   // The mouse cursor's listener part, which takes the input when the logo is skipped; null while the game

@@ -67,26 +67,27 @@ class LogoGame {
   }
 
   // Runs a frame `millis` after the last one; the logo's quad when it was drawn. The mouse cursor is drawn
-  // over it in every frame that draws.
+  // over everything in every frame that draws; what the world screen draws after the handover is left out.
   std::optional<plat::QuadCall> Frame(uint32_t millis) {
     platform.clock.Advance(millis);
     platform.window.Log().calls.clear();
     app.Frame();
     std::vector<plat::QuadCall> quads = platform.window.Log().Quads();
     if (quads.empty()) return std::nullopt;
-    if (quads.back().texture_id != CursorTextureId()) {
+    if (quads.back().texture_id != TextureId("image\\mouse.dds")) {
       ADD_FAILURE() << "the cursor is not drawn last";
       return std::nullopt;
     }
-    quads.pop_back();
+    const int logo = TextureId("image\\logo.dds");
+    std::erase_if(quads, [logo](const plat::QuadCall& quad) { return quad.texture_id != logo; });
     if (quads.empty()) return std::nullopt;
     EXPECT_EQ(quads.size(), 1u);
     return quads.front();
   }
 
-  int CursorTextureId() const {
+  int TextureId(std::string_view image) const {
     TextureManager& textures = *GetTextureManager();
-    return static_cast<const plat::FakeTexture&>(*textures.GetTexture(textures.GetOrLoad("image\\mouse.dds"))).Id();
+    return static_cast<const plat::FakeTexture&>(*textures.GetTexture(textures.GetOrLoad(image))).Id();
   }
 
   bool LogoSounding() { return platform.audio.IsPlaying(kSoundLogo); }
