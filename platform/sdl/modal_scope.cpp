@@ -29,6 +29,7 @@ ModalScope::~ModalScope() {
   SDL_ShowCursor(pointer_was_shown_);
   if (focus_before_) SDL_RaiseWindow(focus_before_);
   --modal_.open_dialogs;
+  ++modal_.closed_dialogs;
 }
 
 }  // namespace plat::sdl

@@ -12,7 +12,7 @@ bool SdlWindow::Create(bool fullscreen) {
   const uint32_t flags = SDL_WINDOW_SHOWN | (fullscreen ? SDL_WINDOW_BORDERLESS : 0);
   window_.reset(SDL_CreateWindow(kWindowTitle, 0, 0, kFrameWidth, kFrameHeight, flags));
   if (!window_) return false;
-  SDL_RaiseWindow(window_.get());
+  TakeKeyboard();
   // SDL places the client area, but the outer corner of the window belongs at the screen's top left.
   int top = 0;
   int left = 0;
@@ -42,9 +42,20 @@ bool SdlWindow::HandleEvent() {
   SDL_Event event;
   const bool waiting = SDL_PollEvent(&event) != 0;
   if (waiting) Dispatch(event);
-  // Also without an event: a dialog that just closed leaves the pointer to be hidden again.
+  // Also without an event: a dialog that just closed leaves the pointer to be hidden again and the keyboard
+  // to be taken back (without a window manager nobody else gives it back).
   UpdatePointerVisibility();
+  if (modal_.closed_dialogs != dialogs_closed_seen_ && !modal_.DialogOpen()) {
+    dialogs_closed_seen_ = modal_.closed_dialogs;
+    TakeKeyboard();
+  }
   return waiting;
+}
+
+void SdlWindow::TakeKeyboard() const {
+  if (!window_) return;
+  SDL_RaiseWindow(window_.get());
+  SDL_SetWindowInputFocus(window_.get());
 }
 
 void SdlWindow::Dispatch(const SDL_Event& event) {

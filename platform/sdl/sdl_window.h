@@ -57,12 +57,15 @@ class SdlWindow final : public Window {
   // The frame's place in the window, in window coordinates.
   FrameFit Fit() const;
   void UpdatePointerVisibility() const;
+  // Raises the window and gives it the keyboard.
+  void TakeKeyboard() const;
 
   ModalState& modal_;
   VideoSubsystem video_;
   WindowPtr window_;
   SdlInput* input_ = nullptr;
   bool quit_requested_ = false;
+  int dialogs_closed_seen_ = 0;
 };
 
 }  // namespace plat::sdl
