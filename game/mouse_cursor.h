@@ -47,6 +47,10 @@ class MouseCursor : public HitSprite, public InputListener, public Singleton<Mou
   // The source whose tool is shown while it is editing; null for the plain pointer. A source clears itself
   // before it goes away.
   void SetToolSource(const EditToolSource* source) { tool_source_ = source; }
+  // Clears the source if it is this one: a source going away after its successor took over leaves it.
+  void ForgetToolSource(const EditToolSource& source) {
+    if (tool_source_ == &source) tool_source_ = nullptr;
+  }
   // The picture row for a tool code; 0, the plain pointer, for a code that names no tool.
   static int PictureRow(int tool_code);
   // The animation frame, 0 to 3.
