@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <initializer_list>
 #include <vector>
 
 #include "game/map/cell_kind.h"
@@ -58,7 +57,7 @@ TEST_F(KeysTest, HeldRightButtonUndoesAboutSixTimesASecond) {
 }
 
 struct UndoKeys {
-  std::initializer_list<int> keys;
+  std::vector<int> keys;
   bool undoes;
 };
 
@@ -77,7 +76,7 @@ TEST_F(KeysTest, OnlyLeftControlWithZUndoes) {
     Frames(6);
     HoldKeys({});
     Frames(10);
-    EXPECT_EQ(Stones(), undo.undoes ? 2 : 3) << "keys " << undo.keys.size() << " first " << *undo.keys.begin();
+    EXPECT_EQ(Stones(), undo.undoes ? 2 : 3) << "keys " << undo.keys.size() << ", first " << undo.keys.front();
   }
 }
 

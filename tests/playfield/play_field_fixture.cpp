@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "framework/input_listener.h"
 #include "framework/texture_manager.h"
 #include "game/map/cell_kind.h"
 #include "game/scene_factory.h"
@@ -56,7 +57,11 @@ void PlayFieldTest::Mouse(IntPoint point, bool left, bool right) {
   platform.input.QueueMouse(plat::FakeInput::Mouse(0, 0, 0, {left_byte, right_byte}));
 }
 
-void PlayFieldTest::HoldKeys(std::initializer_list<int> keys) { platform.input.QueueKeys(plat::FakeInput::Keys(keys)); }
+void PlayFieldTest::HoldKeys(const std::vector<int>& keys) {
+  plat::KeyStates states = plat::FakeInput::Keys({});
+  for (int code : keys) states.at(static_cast<size_t>(code)) = InputListener::kPressed;
+  platform.input.QueueKeys(states);
+}
 
 void PlayFieldTest::PressButton(IntPoint point) {
   Mouse(point);

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <initializer_list>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -42,7 +41,7 @@ class PlayFieldTest : public testing::Test {
   // The mouse at `point` with the buttons as given from the next poll on.
   void Mouse(IntPoint point, bool left = false, bool right = false);
   // From the next poll on exactly these keys are held.
-  void HoldKeys(std::initializer_list<int> keys);
+  void HoldKeys(const std::vector<int>& keys);
   // A panel press: the pointer rests over `point` until a press may repeat, the button goes down and the
   // controller answers it in the frame after, then the button goes up.
   void PressButton(IntPoint point);
