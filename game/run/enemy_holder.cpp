@@ -4,6 +4,7 @@
 
 #include "framework/input_listener.h"
 #include "framework/sound_manager.h"
+#include "game/character_kinds.h"
 #include "game/clickable_creature.h"
 #include "game/effects/effect_factory.h"
 #include "game/game_app.h"
@@ -114,7 +115,7 @@ void EnemyHolder::Spawn(IntPoint cell) {
     slot = std::make_unique<ClickableCreature>();
     const Vec3 point = PointOf(cell);
     slot->SetCell(cell.x, cell.y);
-    slot->Create(kEnemyKind, point.x, point.y, point.z);
+    slot->Create(character_kind::kSoda, point.x, point.y, point.z);
     // It arrives in its first frame and then walks on.
     slot->SetTarget(point.x, point.y, point.z);
     const Vec3 centre = CentreOf(slot->GetPosition());

@@ -18,7 +18,6 @@ class PlayMode;
 class EnemyHolder {
  public:
   static constexpr int kMaxEnemies = 10;
-  static constexpr int kEnemyKind = 12;
   // Seconds of run time before a spawn is tried; then a try succeeds one frame in kSpawnChance.
   static constexpr float kSpawnInterval = 10.0f;
   static constexpr int kSpawnChance = 10;
