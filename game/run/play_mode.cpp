@@ -1,16 +1,15 @@
 #include "game/run/play_mode.h"
 
 #include <algorithm>
-#include <memory>
 #include <vector>
 
-#include "framework/effect_message.h"
 #include "framework/input_device.h"
 #include "framework/music_player.h"
 #include "framework/sound_manager.h"
 #include "game/effects/effect_factory.h"
 #include "game/game_app.h"
 #include "game/map/stage_world.h"
+#include "game/run/run_effects.h"
 #include "game/walking_character.h"
 #include "platform/input.h"
 
@@ -19,12 +18,8 @@ namespace {
 // Asks for a teleport flash at a play-field point; parameter 0 is the vanishing, 1 the arriving flash.
 void PostTeleportEffect(IntPoint point, float scale, int32_t parameter) {
   constexpr int kFlashOffset = 14;  // the figure stands right of its cell's corner
-  auto message = std::make_unique<EffectMessage>();
-  message->SetPosition(static_cast<float>(point.x + kFlashOffset), static_cast<float>(point.y), 0.0f);
-  message->SetScale(scale);
-  message->SetEffectType(effect_type::kTeleport);
-  message->SetParameter(parameter);
-  GetApp()->Post(std::move(message), 0.0f);
+  PostRunEffect(effect_type::kTeleport, {static_cast<float>(point.x + kFlashOffset), static_cast<float>(point.y), 0.0f},
+                scale, 0.0f, parameter);
 }
 
 void PlaySound(int sound) { GetSound()->PlaySound(sound); }
@@ -69,9 +64,11 @@ bool PlayMode::Init() {
   return true;
 }
 
-void PlayMode::Release() {}
+void PlayMode::OnMouse(int32_t, int32_t, int32_t, uint32_t buttons) { enemies_.OnMouse(buttons); }
 
-void PlayMode::Render() {}
+void PlayMode::Release() { enemies_.Clear(); }
+
+void PlayMode::Render() { enemies_.Render(); }
 
 bool PlayMode::Start() {
   if (!creature_) return false;
@@ -110,6 +107,7 @@ bool PlayMode::FrameMove() {
   } else {
     step_pause_ -= delta;
   }
+  enemies_.FrameMove(delta);
   return true;
 }
 

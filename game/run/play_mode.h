@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "framework/scene.h"
+#include "game/run/enemy_holder.h"
 #include "game/run/nav_grid.h"
 #include "game/run/step_chooser.h"
 
@@ -31,11 +32,13 @@ class PlayMode : public Scene {
 
   // Enter calls the run off; the arrow keys scroll while held.
   void OnKey(int32_t kind, int32_t code) override;
+  // Each press of the left button is a shot at the enemies.
+  void OnMouse(int32_t dx, int32_t dy, int32_t wheel, uint32_t buttons) override;
   // No visits, no worm holes, no scroll key held, no last direction.
   bool Init() override;
   // The run's enemies go; nothing else is held between runs.
   void Release() override;
-  // One frame: the view's scroll, then the creature's step unless it stands after a teleport.
+  // One frame: the view's scroll, the creature's step unless it stands after a teleport, then the enemies.
   bool FrameMove() override;
   // The run's enemies; the creature is drawn by its owner.
   void Render() override;
@@ -52,13 +55,17 @@ class PlayMode : public Scene {
   // The energy left plus the enemy bonus, as of the last step.
   int GetRunScore() const { return run_score_; }
 
-  // For the enemies: the grid they walk on and change, the cell the creature is in or walking into, the
-  // play-field point of a cell, and the bonus for an enemy shot down.
+  const EnemyHolder& GetEnemies() const { return enemies_; }
+
+  // For the enemies: the grid they walk on, the cell the creature is in or walking into, the play-field
+  // point of a cell, a change of a cell in the grid and in the world, and the bonus for an enemy shot down.
   NavGrid& GetGrid() { return grid_; }
   const NavGrid& GetGrid() const { return grid_; }
   IntPoint GetCell() const { return cell_; }
   static IntPoint CellPoint(IntPoint cell);
+  void ChangeCell(IntPoint cell, CellKind kind);
   void AddEnemyBonus(int points) { enemy_bonus_ += points; }
+  int GetEnemyBonus() const { return enemy_bonus_; }
 
  private:
   // Scroll keys, in the order the view is moved by them.
@@ -79,8 +86,6 @@ class PlayMode : public Scene {
   // Sends the creature toward the neighbour in the direction.
   void MoveOneCell(StepDirection direction);
   void CountVisit();
-  // Changes a cell in the grid and in the world.
-  void ChangeCell(IntPoint cell, CellKind kind);
 
   WalkingCharacter* creature_ = nullptr;
   std::array<bool, kScrollKeyCount> scroll_keys_{};
@@ -97,4 +102,5 @@ class PlayMode : public Scene {
   int run_score_ = 0;
   int energy_ = 0;
   int enemy_bonus_ = 0;
+  EnemyHolder enemies_{*this};
 };

@@ -19,6 +19,7 @@ RunTest::RunTest() {
 
 StageWorld& RunTest::StartGame() {
   harness.data.WriteImage("image\\Character_Data.dds", 4, 4);
+  harness.data.WriteImage("image\\Character_Soda.dds", 4, 4);
   // The first receiver of a kind keeps it: the recorder stands in for the effect pool.
   harness.app.Register(MSG_EFFECT, effects);
   harness.Start();
