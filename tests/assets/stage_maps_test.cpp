@@ -60,7 +60,7 @@ TEST(StageMaps, TheEditorReadsEachMapBackToTheSameBytes) {
   }
 }
 
-TEST(StageMaps, SourcesThatMakeNoLevelAreRefusedByLine) {
+TEST(StageMaps, SourcesThatMakeNoLevelAreRefused) {
   const std::vector<std::string> damaged = {
       "#S.E#\n",                                   // a picture before any level
       "level 1\n#S.E#\n#..#\n",                    // rows of different widths
@@ -70,6 +70,9 @@ TEST(StageMaps, SourcesThatMakeNoLevelAreRefusedByLine) {
       "level 1\ntools dig=1 spade=2\n#S.E#\n",     // an unknown tool
       "level 1\n#S..E#\nsolution dig\n",           // a placement without a cell
       "level 1\n#S..E#\nsolution sideways 2,0\n",  // an unknown placement
+      "level 1\n#S..E#\nsolution dig 9,0\n",       // a placement outside the level
+      "level 1\ntools dig=two\n#S.E#\n",           // a limit that is not a number
+      "level 1\ntools dig=101\n#S.E#\n",           // a limit beyond the editor's range
   };
   for (const std::string& text : damaged) {
     SCOPED_TRACE(text);

@@ -1,6 +1,7 @@
 #include "tools/assetgen/level_source.h"
 
 #include <array>
+#include <charconv>
 #include <fstream>
 #include <map>
 #include <optional>
@@ -13,6 +14,9 @@
 namespace assetgen {
 
 namespace {
+
+// The most uses a level gives one tool, as the editor offers them.
+constexpr int kMaxToolUses = 100;
 
 // Tool names in MaxUseTable order.
 constexpr std::array<std::string_view, kToolCount> kToolNames = {"dig",   "stone",  "mud", "food",
@@ -48,6 +52,13 @@ constexpr std::array<PictureCell, 11> kPictureCells = {{{'.', CellKind::kEmpty, 
   throw std::runtime_error("level source line " + std::to_string(line) + ": " + message);
 }
 
+int Number(const std::string& text, int line) {
+  int value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size()) Fail(line, "'" + text + "' is not a number");
+  return value;
+}
+
 std::optional<LowerShellCell> CellFor(char picture) {
   if (picture >= '1' && picture <= '9') return LowerShellCell{CellKind::kGate, kGateTile};
   for (const OneWayName& one_way : kOneWays) {
@@ -79,7 +90,9 @@ void ReadTools(std::istringstream& words, int line, StageMap& map) {
     const size_t equals = word.find('=');
     const std::optional<size_t> tool = ToolNamed(word.substr(0, equals));
     if (equals == std::string::npos || !tool) Fail(line, "unknown tool limit '" + word + "'");
-    map.tool_uses[*tool].maximum = std::stoi(word.substr(equals + 1));
+    const int uses = Number(word.substr(equals + 1), line);
+    if (uses < 0 || uses > kMaxToolUses) Fail(line, "tool limit '" + word + "' is out of range");
+    map.tool_uses[*tool].maximum = uses;
   }
 }
 
@@ -95,7 +108,7 @@ ToolPlacement Placement(const std::string& tool, const std::string& cell, int li
   if (placement.kind == CellKind::kNone || comma == std::string::npos) {
     Fail(line, "cannot read placement '" + tool + " " + cell + "'");
   }
-  placement.cell = {std::stoi(cell.substr(0, comma)), std::stoi(cell.substr(comma + 1))};
+  placement.cell = {Number(cell.substr(0, comma), line), Number(cell.substr(comma + 1), line)};
   return placement;
 }
 
@@ -138,12 +151,21 @@ void FinishLevel(LevelDraft& draft) {
       if (!cell) Fail(line + row + 1, std::string("unknown cell '") + picture + "'");
       map.lower.At(column, row) = *cell;
       if (cell->kind == CellKind::kGate) gate_ends[picture].push_back({column, row});
-      if (picture == 'S') map.start = {column, row}, ++starts;
-      if (picture == 'E') map.end = {column, row}, ++ends;
+      if (picture == 'S') {
+        map.start = {column, row};
+        ++starts;
+      }
+      if (picture == 'E') {
+        map.end = {column, row};
+        ++ends;
+      }
     }
   }
   if (starts != 1 || ends != 1) Fail(line, "level needs one start and one end");
   PairGates(gate_ends, line, map);
+  for (const ToolPlacement& placement : draft.source.solution) {
+    if (!map.Contains(placement.cell)) Fail(line, "a placement lies outside the level");
+  }
 }
 
 }  // namespace
