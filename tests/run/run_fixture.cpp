@@ -28,8 +28,12 @@ StageWorld& RunTest::StartGame() {
 
 void RunTest::Load(const MapTextBuilder& map) {
   const std::string text = map.Build();
-  harness.data.Write("mapdata\\run.vmz", std::vector<uint8_t>(text.begin(), text.end()));
-  ASSERT_TRUE(world.LoadMap("mapdata\\run.vmz"));
+  Load("mapdata\\run.vmz", std::vector<uint8_t>(text.begin(), text.end()));
+}
+
+void RunTest::Load(const std::string& name, const std::vector<uint8_t>& text) {
+  harness.data.Write(name, text);
+  ASSERT_TRUE(world.LoadMap(name)) << name;
   const IntPoint start = PlayMode::CellPoint(world.GetStartCell());
   creature->SetPosition(static_cast<float>(start.x), static_cast<float>(start.y), 0);
   creature->SetPrevPosition(static_cast<float>(start.x), static_cast<float>(start.y), 0);

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "framework/effect_message.h"
@@ -44,6 +45,8 @@ class RunTest : public testing::Test {
 
   // Loads the map and stands the creature on its start cell, as the play scene does before a run.
   void Load(const MapTextBuilder& map);
+  // The same for a map file's text, put into the data folder under `name` ("mapdata\...").
+  void Load(const std::string& name, const std::vector<uint8_t>& text);
   // Loads the map and starts the run on it.
   void StartRun(const MapTextBuilder& map);
   // One frame: the clock, the messages posted in the last frame, the run, the creature's walk.

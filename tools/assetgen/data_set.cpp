@@ -8,6 +8,7 @@
 #include "tools/assetgen/music.h"
 #include "tools/assetgen/player_file.h"
 #include "tools/assetgen/sound_set.h"
+#include "tools/assetgen/stage_maps.h"
 
 namespace assetgen {
 
@@ -36,6 +37,9 @@ std::vector<DataFile> BuildDataSet(const std::vector<PaintedImage>& images) {
   }
   for (const SoundAsset& sound : SoundAssets()) files.push_back({"sound/" + sound.name, EncodeWav(sound.make())});
   for (const MusicAsset& music : MusicAssets()) files.push_back({"sound/" + music.name, EncodeMidi(music.compose())});
+  for (const StageMapFile& map : BuildStageMaps(ReadLevelSources(LevelSourceFolder(), kStageCount))) {
+    files.push_back({map.path, {map.text.begin(), map.text.end()}});
+  }
   const std::string player = DefaultPlayerFile();
   files.push_back({"userdata.dat", {player.begin(), player.end()}, true});
   return files;

@@ -25,12 +25,12 @@ struct DataFile {
 // Paints every picture of the set.
 std::vector<PaintedImage> PaintImages(const TextRenderer& text);
 
-// Every file of the data folder, in a fixed order: images (and the editor's copies), sounds, music and the
-// player file.
+// Every file of the data folder, in a fixed order: images (and the editor's copies), sounds, music, the
+// stage maps and the player file. Throws when a level source cannot be read.
 std::vector<DataFile> BuildDataSet(const std::vector<PaintedImage>& images);
 
-// Writes the files under the root, creating the folders the programs expect (mapdata/ and data/ stay for the
-// maps). Returns false and sets the error on the first failure.
+// Writes the files under the root, creating the folders the programs expect (data/ stays empty for the
+// editor's own maps). Returns false and sets the error on the first failure.
 bool WriteDataSet(const std::filesystem::path& root, const std::vector<DataFile>& files, std::string& error);
 
 }  // namespace assetgen
