@@ -56,6 +56,7 @@ class PlayMode : public Scene {
   int GetRunScore() const { return run_score_; }
 
   const EnemyHolder& GetEnemies() const { return enemies_; }
+  EnemyHolder& GetEnemies() { return enemies_; }
 
   // For the enemies: the grid they walk on, the cell the creature is in or walking into, the play-field
   // point of a cell, a change of a cell in the grid and in the world, and the bonus for an enemy shot down.

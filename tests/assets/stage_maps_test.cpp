@@ -90,7 +90,8 @@ class StageMapRun : public run_test::RunTest, public testing::WithParamInterface
   }
 
   // Loads the built map afresh, places the solution's tools when asked, and lets the creature walk until
-  // the run ends or the frames run out.
+  // the run ends or the frames run out. The player is taken to shoot every enemy the moment it appears, so
+  // what is measured is the puzzle itself, not what the enemies drop.
   void Run(uint32_t seed, bool solved) {
     const LevelSource& level = Source();
     // The name the play scene opens.
@@ -100,7 +101,12 @@ class StageMapRun : public run_test::RunTest, public testing::WithParamInterface
     random.Seed(seed);
     play.SetCreature(creature.get());
     ASSERT_TRUE(play.Start());
-    RunUntil([&] { return Ended(); }, kFrameLimit);
+    RunUntil(
+        [&] {
+          play.GetEnemies().Clear();
+          return Ended();
+        },
+        kFrameLimit);
   }
 
   // Each placement as the edit phase makes it: the tool's rules and its uses decide.
