@@ -52,6 +52,12 @@ struct BannerPlace {
   float x, y;
 };
 
+IntRect Rect(int x, int y, int width, int height) {
+  IntRect rect;
+  rect.Set(x, y, width, height);
+  return rect;
+}
+
 BannerPlace BannerPoint(PlayScene::HudRect rect) {
   switch (rect) {
     case PlayScene::kClearedRect:
@@ -70,12 +76,12 @@ PlayScene::~PlayScene() = default;
 
 bool PlayScene::Init() {
   for (int digit = 0; digit < 10; ++digit) {
-    hud_rects_[static_cast<size_t>(digit)] = {kFirstGlyphX + kGlyphSize * digit, 0, kGlyphSize, kGlyphSize};
+    hud_rects_[static_cast<size_t>(digit)] = Rect(kFirstGlyphX + kGlyphSize * digit, 0, kGlyphSize, kGlyphSize);
   }
-  hud_rects_[kPanelRect] = {58, 0, 198, 480};
-  hud_rects_[kClearedRect] = {0, 0, 256, 74};
-  hud_rects_[kFailedRect] = {0, 74, 274, 74};
-  hud_rects_[kStageClearRect] = {0, 294, 464, 88};
+  hud_rects_[kPanelRect] = Rect(58, 0, 198, 480);
+  hud_rects_[kClearedRect] = Rect(0, 0, 256, 74);
+  hud_rects_[kFailedRect] = Rect(0, 74, 274, 74);
+  hud_rects_[kStageClearRect] = Rect(0, 294, 464, 88);
   source_rect_ = hud_rects_[kPanelRect];
   state_ = kEdit;
 
@@ -263,7 +269,7 @@ void PlayScene::RenderPanel() {
     if (use.maximum == 0) continue;
     const auto width =
         static_cast<int>(static_cast<float>(use.remaining) / static_cast<float>(use.maximum) * kGaugeWidth);
-    source_rect_ = {kGaugeX, kGaugeY, width, kGaugeHeight};
+    source_rect_ = Rect(kGaugeX, kGaugeY, width, kGaugeHeight);
     SetPosition(static_cast<float>(at.x + kGaugeOffsetX), static_cast<float>(at.y + kGaugeOffsetY), 0);
     HitSprite::Render();
   }
