@@ -43,7 +43,6 @@ constexpr int kGaugeY = 480;
 constexpr int kGaugeWidth = 50;
 constexpr int kGaugeHeight = 3;
 
-constexpr int kFirstLevelScore = 2000;
 // The world screen's parameter: 1 after a finished stage, 0 after a picked map.
 constexpr int kAfterStage = 1;
 constexpr int kAfterPickedMap = 0;
@@ -146,7 +145,7 @@ bool PlayScene::FrameMove() {
       int remaining = 0;
       for (const ToolUse& use : GetWorld()->GetToolUses()) remaining += use.remaining;
       tool_bonus_ = kPointsPerToolUse * remaining;
-      score_ = tool_bonus_ + kFirstLevelScore;
+      score_ = tool_bonus_ + PlayMode::kStartEnergy;
       if (controller_->IsEnterDown()) StartRun();
       break;
     }
