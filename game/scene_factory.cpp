@@ -1,11 +1,13 @@
 #include "game/scene_factory.h"
 
 #include "game/logo_scene.h"
+#include "game/play_scene.h"
 #include "game/world_screen.h"
 
 std::unique_ptr<Scene> MakeGameScene(int32_t id) {
-  // The play scene joins here by its id once it exists.
   switch (id) {
+    case kPlaySceneId:
+      return std::make_unique<PlayScene>();
     case kLogoSceneId:
       return std::make_unique<LogoScene>();
     case kWorldScreenId:

@@ -11,6 +11,7 @@ namespace {
 struct Button {
   IntPoint top_left;
   int code;
+  int use_index;  // the tool's entry in the stage world's use table
 };
 
 constexpr int kOneWayButton = 3;
@@ -18,13 +19,13 @@ constexpr int kOneWayButton = 3;
 constexpr std::array<int, 4> kOneWayCodes = {13, 33, 53, 73};
 
 constexpr std::array<Button, ToolPanel::kButtonCount> kButtons = {{
-    {{482, 175}, 2},   // dig
-    {{561, 175}, 11},  // filth
-    {{482, 211}, 7},   // stone
-    {{561, 211}, kOneWayCodes[0]},
-    {{482, 247}, 8},   // mud
-    {{561, 247}, 14},  // mine
-    {{482, 283}, 10},  // food
+    {{482, 175}, 2, 0},   // dig
+    {{561, 175}, 11, 4},  // filth
+    {{482, 211}, 7, 1},   // stone
+    {{561, 211}, kOneWayCodes[0], 5},
+    {{482, 247}, 8, 2},   // mud
+    {{561, 247}, 14, 6},  // mine
+    {{482, 283}, 10, 3},  // food
 }};
 
 struct KindSound {
@@ -55,6 +56,10 @@ std::optional<int> ToolPanel::ButtonAt(IntPoint point) {
   if (found == kButtons.end()) return std::nullopt;
   return static_cast<int>(std::distance(kButtons.begin(), found));
 }
+
+IntPoint ToolPanel::ButtonTopLeft(int button) { return kButtons.at(static_cast<size_t>(button)).top_left; }
+
+int ToolPanel::UseIndex(int button) { return kButtons.at(static_cast<size_t>(button)).use_index; }
 
 int ToolPanel::CodeAfterPress(int button, int current) {
   if (button != kOneWayButton) return kButtons.at(static_cast<size_t>(button)).code;

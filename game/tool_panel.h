@@ -14,6 +14,9 @@ class ToolPanel {
 
   // The first button whose rectangle holds the point (left and top edges inside, right and bottom outside).
   static std::optional<int> ButtonAt(IntPoint point);
+  static IntPoint ButtonTopLeft(int button);
+  // The button's tool as an index into the stage world's tool uses.
+  static int UseIndex(int button);
   // The tool code after a press of `button` while `current` is chosen: the one-way button turns the
   // passage's direction on each further press; every other button gives its own code.
   static int CodeAfterPress(int button, int current);

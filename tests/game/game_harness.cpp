@@ -4,6 +4,7 @@
 #include "framework/input_device.h"
 #include "framework/sound_manager.h"
 #include "game/player_file.h"
+#include "game/scene_factory.h"
 #include "sound/riff_writer.h"
 
 namespace game_test {
@@ -79,6 +80,7 @@ void GameHarness::PostSceneChange(int scene, int param) {
 
 std::unique_ptr<Scene> GameHarness::Make(int id) {
   journal.push_back("make " + std::to_string(id));
+  if (game_scenes_.contains(id)) return MakeGameScene(id);
   const auto name = names_.find(id);
   if (name == names_.end()) return nullptr;
   auto scene = std::make_unique<TestScene>(name->second, journal);

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -57,6 +58,8 @@ class GameHarness {
   // Hooks and settings for the next scene made with this id.
   std::function<void(TestScene&)>& SetUp(int id) { return set_up_[id]; }
   void WithoutScene(int id) { names_.erase(id); }
+  // The game's own scene for this id instead of a TestScene.
+  void UseGameScene(int id) { game_scenes_.insert(id); }
   // Runs Init and forgets what it journaled.
   void Start();
   // One frame, returning what it journaled.
@@ -73,6 +76,7 @@ class GameHarness {
 
   std::map<int, std::string> names_{{2, "play"}, {3, "logo"}, {4, "world"}};
   std::map<int, std::function<void(TestScene&)>> set_up_;
+  std::set<int> game_scenes_;
 };
 
 }  // namespace game_test
