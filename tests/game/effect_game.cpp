@@ -12,13 +12,7 @@ namespace game_test {
 
 namespace {
 
-struct ImageSize {
-  std::string_view name;
-  int width;
-  int height;
-};
-
-constexpr ImageSize kImages[] = {
+constexpr test_support::ImageSize kImages[] = {
     {"image\\Effect_Light.dds", 100, 100},     {"image\\Effect_Fire.dds", 32, 32},
     {"image\\mouse_cloud.dds", 342, 321},      {"image\\zoomin.dds", 64, 64},
     {"image\\Mouse_Light.dds", 32, 32},        {"image\\Effect_doong.dds", 32, 32},
@@ -49,7 +43,7 @@ DrawnEffect ReadQuad(const plat::QuadCall& quad) {
 }
 
 EffectGame::EffectGame() {
-  for (const ImageSize& image : kImages) data.WriteImage(image.name, image.width, image.height);
+  data.WriteImages(kImages);
   Start();
 }
 

@@ -15,6 +15,13 @@
 
 namespace test_support {
 
+// An image a test needs on disk, by name and size.
+struct ImageSize {
+  std::string_view name;
+  int width;
+  int height;
+};
+
 // A fresh folder under the system's temporary folder, removed with everything in it when the test ends.
 class DataFolder {
  public:
@@ -47,6 +54,12 @@ class DataFolder {
   void WriteImage(std::string_view name, int width, int height, uint32_t argb = 0xFF336699) const {
     plat::Image image{width, height, std::vector<uint32_t>(static_cast<size_t>(width) * height, argb)};
     Write(name, plat::EncodeDds(image));
+  }
+
+  // Writes every image of the list, each filled with one colour.
+  template <size_t kCount>
+  void WriteImages(const ImageSize (&images)[kCount]) const {
+    for (const ImageSize& image : images) WriteImage(image.name, image.width, image.height);
   }
 
  private:

@@ -12,13 +12,7 @@ namespace world_test {
 
 namespace {
 
-struct ImageSize {
-  std::string_view name;
-  int width;
-  int height;
-};
-
-constexpr ImageSize kImages[] = {
+constexpr test_support::ImageSize kImages[] = {
     {"image\\inZorvworld.dds", 640, 480},  {"image\\TitleObject.dds", 1024, 512}, {"image\\Help.dds", 128, 448},
     {"image\\Sighboard.dds", 256, 128},    {"image\\Normalboard.dds", 256, 128},  {"image\\text.dds", 256, 256},
     {"image\\Effect_Light.dds", 100, 100},
@@ -47,7 +41,7 @@ const std::vector<ObjectPlace> kObjectPlaces = {
 WorldGame::WorldGame() : app(platform.services, MakeGameScene), world(StartGame()) {}
 
 StageWorld& WorldGame::StartGame() {
-  for (const ImageSize& image : kImages) data.WriteImage(image.name, image.width, image.height);
+  data.WriteImages(kImages);
   game_test::WriteSoundEffects(data);
   // The logo places itself with the first number.
   platform.random.Queue({0});
