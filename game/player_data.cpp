@@ -74,15 +74,16 @@ PlayerData ParsePlayerData(std::string_view contents) {
 
 std::string FormatPlayerData(const PlayerData& data) {
   const auto collected = std::count(data.collection.begin(), data.collection.end(), 1);
-  std::string text = "#ClearStage " + std::to_string(data.progress) + std::string(kLineEnd) + std::string(kLineEnd);
-  text += "#Collection " + std::to_string(collected) + std::string(kLineEnd);
-  for (int32_t flag : data.collection) text += std::to_string(flag) + " ";
-  text += std::string(kLineEnd) + "#Ranking" + std::string(kLineEnd);
+  std::string text;
+  text.append("#ClearStage ").append(std::to_string(data.progress)).append(kLineEnd).append(kLineEnd);
+  text.append("#Collection ").append(std::to_string(collected)).append(kLineEnd);
+  for (int32_t flag : data.collection) text.append(std::to_string(flag)).append(" ");
+  text.append(kLineEnd).append("#Ranking").append(kLineEnd);
   for (const RankingEntry& entry : data.ranking) {
-    text += entry.name.empty() ? std::string(kNoName) : entry.name;
-    text += " " + std::to_string(entry.total) + std::string(kLineEnd);
+    text.append(entry.name.empty() ? kNoName : std::string_view(entry.name));
+    text.append(" ").append(std::to_string(entry.total)).append(kLineEnd);
   }
-  return text + std::string(kLineEnd);
+  return text.append(kLineEnd);
 }
 
 bool RecordFinishedStage(PlayerData& data, int32_t finished_stage, int32_t character_kind) {
