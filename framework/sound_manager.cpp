@@ -1,6 +1,7 @@
 #include "framework/sound_manager.h"
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "framework/result_code.h"
@@ -24,7 +25,7 @@ SoundManager::~SoundManager() { ReleaseAll(); }
 
 uint32_t SoundManager::Init() {
   ReleaseAll();
-  if (!audio_.Open()) return TraceSoundFailure(trace_, result::kFail, "DirectSoundCreate8");
+  if (!audio_.Open()) return TraceSoundFailure(trace_, result::kFail, "no audio device: sounds off");
   device_open_ = true;
   return LoadAll() ? result::kOk : result::kFail;
 }
@@ -53,14 +54,17 @@ uint32_t SoundManager::Create(int index, std::string_view file_name) {
   const uint32_t size = wave.GetSize();
   if (size == 0) return result::kFail;  // nothing opened, or no samples: already traced, or nothing to say
   if (size > kMaxEffectBytes || size > wave.FileSize()) {
-    return TraceSoundFailure(trace_, result::kInvalidArgument, "CreateSoundBuffer");
+    return TraceSoundFailure(trace_, result::kInvalidArgument,
+                             "data chunk larger than its file: " + std::string(file_name));
   }
   const std::optional<plat::PcmFormat> format = ToPcmFormat(*wave.Format());
-  if (!format) return TraceSoundFailure(trace_, result::kFail, "CreateSoundBuffer");
+  if (!format) return TraceSoundFailure(trace_, result::kFail, "unsupported sample format: " + std::string(file_name));
 
   std::vector<uint8_t> samples(size);
   if (const uint32_t filled = wave.FillBuffer(samples); filled != result::kOk) return filled;
-  if (!audio_.Install(index, *format, samples)) return TraceSoundFailure(trace_, result::kFail, "CreateSoundBuffer");
+  if (!audio_.Install(index, *format, samples)) {
+    return TraceSoundFailure(trace_, result::kFail, "the audio device cannot play " + std::string(file_name));
+  }
   sounds_[static_cast<size_t>(index)] = std::make_unique<Sound>(audio_, random_, index);
   return result::kOk;
 }

@@ -2,6 +2,7 @@
 
 #include <strings.h>
 
+#include <string>
 #include <variant>
 
 #include "framework/graphics_device.h"
@@ -56,22 +57,24 @@ const plat::Texture* TextureManager::GetTexture(int index) const {
 std::unique_ptr<plat::Texture> TextureManager::Load(std::string_view name) const {
   const std::optional<std::vector<uint8_t>> bytes = files_.ReadAll(name);
   if (!bytes) {
-    trace_.Write(kTraceFile, __LINE__, kUnreadableFile, "");
+    trace_.Write(kTraceFile, __LINE__, kUnreadableFile, "cannot read " + std::string(name));
     return nullptr;
   }
   std::variant<plat::Image, plat::ImageError> decoded = plat::DecodeDds(*bytes);
   const plat::Image* image = std::get_if<plat::Image>(&decoded);
   if (!image) {
-    trace_.Write(kTraceFile, __LINE__, kUndecodableImage, "");
+    trace_.Write(
+        kTraceFile, __LINE__, kUndecodableImage,
+        "not a usable DDS image: " + std::string(name) + " (" + std::get<plat::ImageError>(decoded).message + ")");
     return nullptr;
   }
   plat::Renderer* renderer = GetGraphics() ? GetGraphics()->GetDevice() : nullptr;
   if (!renderer) {
-    trace_.Write(kTraceFile, __LINE__, kNoRenderer, "");
+    trace_.Write(kTraceFile, __LINE__, kNoRenderer, "no graphics device to hold " + std::string(name));
     return nullptr;
   }
   // Pictures sit at the top left of a power-of-two texture, so texel coordinates are picture pixels.
   std::unique_ptr<plat::Texture> texture = renderer->CreateTexture(plat::PadToPowerOfTwo(*image));
-  if (!texture) trace_.Write(kTraceFile, __LINE__, kTextureRefused, "");
+  if (!texture) trace_.Write(kTraceFile, __LINE__, kTextureRefused, "the renderer refused " + std::string(name));
   return texture;
 }

@@ -1,5 +1,6 @@
 #include "framework/texture_manager.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,6 +8,9 @@
 #include "drawing_fixture.h"
 
 namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 
 class TextureManagerTest : public DrawingTest {
  protected:
@@ -38,7 +42,7 @@ TEST_F(TextureManagerTest, AFailedLoadGivesMinusOneAndATraceAndIsTriedAgain) {
   EXPECT_EQ(textures.GetOrLoad("image\\late.dds"), -1);
   ASSERT_EQ(platform.trace.Lines().size(), 2u);
   EXPECT_EQ(platform.trace.Lines()[0].rfind("texturemanager(", 0), 0u);
-  EXPECT_NE(platform.trace.Lines()[0].find("):  hr=0x"), std::string::npos);  // the message is empty
+  EXPECT_THAT(platform.trace.Lines()[0], HasSubstr("): cannot read image\\late.dds hr=0x"));
 
   data.WriteImage("image/late.dds", 8, 8);
   EXPECT_EQ(textures.GetOrLoad("image\\late.dds"), 0);  // the failures took no index
@@ -56,7 +60,8 @@ TEST_F(TextureManagerTest, EveryKindOfLoadFailureIsTraced) {
   graphics.Release();
   EXPECT_EQ(textures.GetOrLoad("image\\fine.dds"), -1);
 
-  EXPECT_EQ(platform.trace.Lines().size(), 3u);
+  EXPECT_THAT(platform.trace.Lines(), ElementsAre(HasSubstr("not a usable DDS image: image\\broken.dds"),
+                                                  HasSubstr("the renderer refused"), HasSubstr("no graphics device")));
   EXPECT_EQ(textures.GetTexture(0), nullptr);
 }
 
