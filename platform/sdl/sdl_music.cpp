@@ -46,14 +46,13 @@ void SdlMusic::MusicFree::operator()(Mix_Music* music) const { Mix_FreeMusic(mus
 bool SdlMusic::Open() {
   if (open_) return true;
   const std::optional<std::string> sound_font = FindSoundFont(SoundFontSetting(), DebianSoundFonts(), FileExists);
+  // A missing SoundFont is a fault of the installation that only the music meets, so it is said once here.
+  // A missing device is not: the sound effects' trace says that sounds are off.
   if (!sound_font) {
-    std::fprintf(stderr, "music disabled: no General MIDI SoundFont (set SDL_SOUNDFONTS or install one)\n");
+    std::fprintf(stderr, "no General MIDI SoundFont: music off (set SDL_SOUNDFONTS or install one)\n");
     return false;
   }
-  if (!device_.Acquire()) {
-    std::fprintf(stderr, "music disabled: no audio device (%s)\n", SDL_GetError());
-    return false;
-  }
+  if (!device_.Acquire()) return false;
   Mix_SetSoundFonts(sound_font->c_str());
   open_ = true;
   return true;
