@@ -10,10 +10,16 @@ namespace plat::sdl {
 
 namespace {
 
+constexpr int kAllChannels = -1;
 // SDL converts up to eight channels.
 constexpr int kMaxSourceChannels = 8;
 // Refuses samples that would grow past this in the device's format (a rate of a few frames per second, say).
 constexpr size_t kMaxDeviceBytes = size_t{256} << 20;
+// The effects share one output, whose sum the mixer cuts off at full scale. Each is mixed at a third of full
+// volume, so that three full-scale effects sounding at once (the clear, the rolling score and its total)
+// still fit.
+constexpr int kEffectsAtOnceWithoutClipping = 3;
+constexpr int kEffectVolume = MIX_MAX_VOLUME / kEffectsAtOnceWithoutClipping;
 
 SDL_AudioFormat ToSdlFormat(SampleType type) {
   switch (type) {
@@ -65,6 +71,7 @@ bool SdlAudio::Open() {
   if (open_) return true;
   if (!device_.Acquire()) return false;
   Mix_AllocateChannels(kChannelCount);
+  Mix_Volume(kAllChannels, kEffectVolume);
   open_ = true;
   return true;
 }
