@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include "framework/window_icon.h"
+
 namespace {
 
 bool StaysInFolder(std::string_view name) {
@@ -10,11 +12,16 @@ bool StaysInFolder(std::string_view name) {
 
 }  // namespace
 
-GameWindow::GameWindow(plat::Window& window, plat::Dialogs& dialogs) : window_(window), dialogs_(dialogs) {}
+GameWindow::GameWindow(plat::Window& window, plat::Dialogs& dialogs, const plat::Files& files)
+    : window_(window), dialogs_(dialogs), files_(files) {}
 
 bool GameWindow::CreateHidden() { return true; }
 
-bool GameWindow::Create(bool fullscreen) { return window_.Create(fullscreen); }
+bool GameWindow::Create(bool fullscreen) {
+  if (!window_.Create(fullscreen)) return false;
+  if (const std::optional<plat::Image> icon = LoadWindowIcon(files_)) window_.SetIcon(*icon);
+  return true;
+}
 
 void GameWindow::Release() {}
 

@@ -17,7 +17,7 @@ void ReleaseAndDelete(std::unique_ptr<Manager>& manager) {
 }  // namespace
 
 GameApp::GameApp(plat::Services& services, SceneFactory make_scene)
-    : GameWindow(services.window, services.dialogs),
+    : GameWindow(services.window, services.dialogs, services.files),
       FrameTimer(services.clock, services.random),
       MessageDispatcher(static_cast<const FrameTimer&>(*this)),
       services_(services),

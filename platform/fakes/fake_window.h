@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "platform/fakes/recording_renderer.h"
@@ -32,10 +33,13 @@ class FakeWindow final : public Window {
   int EventsHandled() const { return events_handled_; }
   size_t EventsWaiting() const { return events_.size(); }
   RenderLog& Log() { return log_; }
+  // The last icon set, if any.
+  const std::optional<Image>& Icon() const { return icon_; }
 
   bool Create(bool fullscreen) override;
   bool EnterFullscreen() override;
   std::unique_ptr<Renderer> CreateRenderer() override;
+  void SetIcon(const Image& icon) override { icon_ = icon; }
   bool HandleEvent() override;
   bool QuitRequested() const override { return quit_; }
   void PostQuit() override { quit_ = true; }
@@ -56,6 +60,7 @@ class FakeWindow final : public Window {
   int enter_fullscreen_calls_ = 0;
   int renderers_created_ = 0;
   int events_handled_ = 0;
+  std::optional<Image> icon_;
   RenderLog log_;
 };
 

@@ -4,6 +4,7 @@
 
 #include "platform/sdl/sdl_input.h"
 #include "platform/sdl/sdl_renderer.h"
+#include "platform/sdl/window_icon.h"
 
 namespace plat::sdl {
 
@@ -37,6 +38,8 @@ bool SdlWindow::EnterFullscreen() {
 }
 
 std::unique_ptr<Renderer> SdlWindow::CreateRenderer() { return SdlRenderer::ForWindow(window_.get()); }
+
+void SdlWindow::SetIcon(const Image& icon) { SetWindowIcon(window_.get(), icon); }
 
 bool SdlWindow::HandleEvent() {
   SDL_Event event;

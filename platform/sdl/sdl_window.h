@@ -28,6 +28,7 @@ class SdlWindow final : public Window {
   bool Create(bool fullscreen) override;
   bool EnterFullscreen() override;
   std::unique_ptr<Renderer> CreateRenderer() override;
+  void SetIcon(const Image& icon) override;
 
   bool HandleEvent() override;
   bool QuitRequested() const override { return quit_requested_; }

@@ -2,6 +2,7 @@
 // scale and turn them, or tint them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -94,6 +95,25 @@ TEST(ImageRules, GroundTilesAndFullScreenPicturesAreOpaque) {
   ExpectOpaque({"ranking.dds", 0, 0, 640, 480});
   ExpectOpaque({"result.dds", 72, 72, 336, 336});
   ExpectOpaque({"interface.dds", 96, 480, 50, 3});
+}
+
+// A desktop shows the icon as small as 16 pixels, on panels of any colour.
+TEST(ImageRules, TheWindowIconIsSolidAndKeepsItsContrastAt16Pixels) {
+  ExpectOpaque({"icon.dds", 4, 4, 56, 56});
+  const plat::Image& icon = Picture("icon.dds");
+  constexpr int kShown = 16;
+  const int block = icon.width / kShown;
+  int darkest = 255;
+  int lightest = 0;
+  for (int y = 0; y < icon.height; y += block) {
+    for (int x = 0; x < icon.width; x += block) {
+      int sum = 0;
+      ForEachPixel({"icon.dds", x, y, block, block}, [&](int px, int py) { sum += LightnessAt(icon, px, py); });
+      darkest = std::min(darkest, sum / (block * block));
+      lightest = std::max(lightest, sum / (block * block));
+    }
+  }
+  EXPECT_GT(lightest - darkest, 128) << "the picture blurs into one tone";
 }
 
 TEST(ImageRules, PicturesLaidOverOthersAreTransparentAroundTheirSubject) {

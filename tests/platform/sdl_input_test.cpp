@@ -16,6 +16,7 @@ class FocusWindow final : public plat::Window {
   bool Create(bool) override { return true; }
   bool EnterFullscreen() override { return false; }
   std::unique_ptr<plat::Renderer> CreateRenderer() override { return nullptr; }
+  void SetIcon(const plat::Image&) override {}
   bool HandleEvent() override { return false; }
   bool QuitRequested() const override { return false; }
   void PostQuit() override {}

@@ -8,6 +8,7 @@
 #include "tools/assetgen/score_boards.h"
 #include "tools/assetgen/side_panel.h"
 #include "tools/assetgen/tile_atlas.h"
+#include "tools/assetgen/window_icon.h"
 #include "tools/assetgen/world.h"
 
 namespace assetgen {
@@ -70,6 +71,7 @@ const std::vector<ImageAsset>& ImageAssets() {
       {"Effect_fink.dds", Plain<MakeBlossomPetal>},
       {"Effect_Green.dds", Plain<MakeGreenLeaf>},
       {"Effect_leaf.dds", Plain<MakeAutumnLeaf>},
+      {"icon.dds", Plain<MakeWindowIcon>},
   };
   return kAssets;
 }
