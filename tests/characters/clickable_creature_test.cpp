@@ -51,7 +51,7 @@ class ClickableCreatureTest : public CharacterTest {
   ClickableCreature creature;
 };
 
-TEST_F(ClickableCreatureTest, OnlyTheCreatureKindsAreBuiltAndAnEmptyHolderDoesNothing) {
+TEST_F(ClickableCreatureTest, OnlyCreatureKindsAreBuiltAndAnEmptyHolderDoesNothing) {
   for (int kind : {1, 2, 5, 6, 7, 8, 12}) {
     SCOPED_TRACE(kind);
     ClickableCreature holder;
@@ -94,7 +94,7 @@ TEST_F(ClickableCreatureTest, FourHitsLeaveItAliveAndTheFifthKillsItInTheSameFra
 
 // The parts take the character's colour when its step places them, so each frame draws the tint set in the
 // frame before.
-TEST_F(ClickableCreatureTest, TheRedFlashFadesTowardWhiteOverFourTenthsOfASecondAndItsLastTintStays) {
+TEST_F(ClickableCreatureTest, TheRedFlashFadesToWhiteInFourTenthsOfASecondAndStays) {
   Frame(16);
   ASSERT_TRUE(Shoot());
   EXPECT_EQ(Colour(), 0xFFFFFFFFu);

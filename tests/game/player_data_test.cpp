@@ -120,7 +120,7 @@ TEST(PlayerDataText, NamesAreSingleWordsOfAtMost255Characters) {
   EXPECT_EQ(RankingWords(data.ranking)[3], "Tab 6");
 }
 
-TEST(PlayerDataProgress, AFinishedStageRaisesTheProgressOnlyWhenItWasTheOneItStoodAt) {
+TEST(PlayerDataProgress, AFinishedStageRaisesTheProgressOnlyFromThatStage) {
   struct Case {
     int32_t progress;
     Flags flags;

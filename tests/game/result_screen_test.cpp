@@ -135,7 +135,7 @@ TEST(ResultScreen, EachDigitFlickersThroughEightRandomDigitsThenSettlesInItsPlac
   EXPECT_EQ(test.Starts(kSoundResultDo), 49);
 }
 
-TEST(ResultScreen, TheTotalEntersTheRankingOnce10Point2SecondsAfterTheStartEvenMidRoll) {
+TEST(ResultScreen, TheTotalEntersTheRankingOnceAt10Point2SecondsEvenMidRoll) {
   struct Case {
     uint32_t frame_millis;
     uint32_t before;
@@ -180,7 +180,7 @@ TEST(ResultScreen, ATotalBelowTheThirdPlaceLeavesTheRankingAsItWasAndIsStillShow
   EXPECT_EQ(test.Draw().Total(), "Total  0001605");
 }
 
-TEST(ResultScreen, AChimeRingsForEachFinishedScoreAndForAZeroRolledOnAScoresFirstDigit) {
+TEST(ResultScreen, AChimeRingsForEachFinishedScoreAndAZeroOnAFirstDigit) {
   struct Case {
     const char* name;
     int zero_at_draw;  // -1: no random zero
@@ -223,7 +223,7 @@ TEST(ResultScreen, TheRollTakesAtMostOneStepAFrameAndOneEvery13Milliseconds) {
   }
 }
 
-TEST(ResultScreen, ScoresOutsideSevenDigitsKeepTheirRowsWhileTheRankingTakesTheTrueTotal) {
+TEST(ResultScreen, ScoresPastSevenDigitsKeepTheirRowsAndTheRankingTakesTheTotal) {
   ResultRun test;
   test.Begin({12'345'678, -50, 1, 2, 3, 4, 5});
   test.RunUntil(10300, 20);

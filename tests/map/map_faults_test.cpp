@@ -214,7 +214,7 @@ const FaultCase kCases[] = {
 
 class DamagedMap : public WorldFixture, public testing::WithParamInterface<FaultCase> {};
 
-TEST_P(DamagedMap, IsRejectedOrLoadsWithoutTheDamagedItem) {
+TEST_P(DamagedMap, RejectedOrLoadsWithoutIt) {
   const FaultCase& fault = GetParam();
   std::string text(kBaseMap);
   const size_t at = text.find(fault.find);

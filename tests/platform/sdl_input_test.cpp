@@ -90,7 +90,7 @@ TEST_F(SdlInputTest, ReadsFailUntilAcquiredAndAgainOnceFocusOrDialogTakesThemAwa
   EXPECT_FALSE(ReadBoth());
 }
 
-TEST_F(SdlInputTest, MouseMovesInWholeFramePixelsKeepingFractionsAndWheelInNotchUnits) {
+TEST_F(SdlInputTest, MouseMovesInFramePixelsAndWheelNotches) {
   input_.AddMotion(50, 50);  // before the mouse is ours: dropped
   input_.AddWheel(3);
   ASSERT_EQ(input_.AcquireMouse(), AcquireResult::kOk);

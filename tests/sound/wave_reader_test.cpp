@@ -60,7 +60,7 @@ std::vector<ReaderCase> ReaderCases() {
        {},
        plat::PcmFormat{kF32, 1, 8000},
        kSamples},
-      {"other chunks around the format, odd ones padded",
+      {"chunks around the format, odd ones padded",
        Riff({Chunk("JUNK", {1, 2, 3}), Chunk("fmt ", pcm8), Chunk("LIST", {4, 5, 6, 7, 8}), Chunk("fact", {0, 0, 0, 0}),
              data}),
        {},
@@ -89,7 +89,7 @@ std::vector<ReaderCase> ReaderCases() {
        {"format chunk cut short hr=0x80004005", read_format},
        std::nullopt,
        {}},
-      {"format chunk declared past the end of the file",
+      {"format chunk declared past the file",
        Riff({Chunk("fmt ", pcm8, 1000)}),
        {"format chunk runs past the file hr=0x80004005", read_format},
        std::nullopt,
@@ -140,7 +140,8 @@ std::vector<ReaderCase> ReaderCases() {
 
 class WaveReader : public SoundFixture, public ::testing::WithParamInterface<ReaderCase> {};
 
-TEST_P(WaveReader, LoadsTheEffectOrLeavesItsSlotEmptyWithTheTraces) {
+// Each file either loads into its effect's slot or leaves the slot empty, with the trace lines it must write.
+TEST_P(WaveReader, LoadsOrTraces) {
   const ReaderCase& wave = GetParam();
   if (wave.file) {
     folder.Write(kSoundEffectFiles[kSoundLogo], *wave.file);
