@@ -106,8 +106,9 @@ uint32_t WaveFile::ReadFormat() {
     format.extra.assign(bytes_.begin() + static_cast<ptrdiff_t>(extra_begin),
                         bytes_.begin() + static_cast<ptrdiff_t>(extra_begin + extra_size));
   }
-  if (chunk->data_offset + chunk->size > bytes_.size())
+  if (chunk->data_offset + chunk->size > bytes_.size()) {
     return TraceSoundFailure(trace_, result::kFail, "format chunk runs past the file");
+  }
   format_ = std::move(format);
   return result::kOk;
 }
