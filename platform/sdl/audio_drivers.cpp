@@ -2,13 +2,15 @@
 
 #include <SDL.h>
 
+#include <cstddef>
 #include <fstream>
 #include <sstream>
 
 namespace plat::sdl {
 namespace {
 
-constexpr std::string_view kAlsa = "alsa";
+// ALSA, and sndio, whose library reaches the cards through ALSA on Linux.
+constexpr std::string_view kThroughAlsa[] = {"alsa", "sndio"};
 constexpr const char* kCardList = "/proc/asound/cards";
 // What the card list says on a kernel with sound support but no card.
 constexpr std::string_view kNoCards = "no soundcards";
@@ -25,9 +27,10 @@ std::optional<std::string> ReadCardList() {
   return text.str();
 }
 
-bool IsStandIn(std::string_view driver) {
-  for (std::string_view stand_in : kStandIns) {
-    if (driver == stand_in) return true;
+template <size_t kCount>
+bool IsOneOf(std::string_view driver, const std::string_view (&names)[kCount]) {
+  for (std::string_view name : names) {
+    if (driver == name) return true;
   }
   return false;
 }
@@ -43,7 +46,7 @@ bool ListsSoundCards(const std::optional<std::string>& cards) {
 std::string DriversWithoutAlsa(const std::vector<std::string_view>& available) {
   std::string drivers;
   for (std::string_view driver : available) {
-    if (driver == kAlsa || IsStandIn(driver)) continue;
+    if (IsOneOf(driver, kThroughAlsa) || IsOneOf(driver, kStandIns)) continue;
     if (!drivers.empty()) drivers += ',';
     drivers += driver;
   }

@@ -25,9 +25,9 @@ TEST(AudioDrivers, TheCardListTellsWhetherThereIsASoundCard) {
   for (const Case& c : cases) EXPECT_EQ(plat::sdl::ListsSoundCards(c.cards), c.lists) << c.name;
 }
 
-TEST(AudioDrivers, WithoutACardEveryDriverButAlsaIsTried) {
+TEST(AudioDrivers, WithoutACardEveryDriverThatAvoidsAlsaIsTried) {
   EXPECT_EQ(plat::sdl::DriversWithoutAlsa({"pipewire", "pulseaudio", "alsa", "sndio", "dsp", "disk", "dummy"}),
-            "pipewire,pulseaudio,sndio,dsp");
+            "pipewire,pulseaudio,dsp");
   EXPECT_EQ(plat::sdl::DriversWithoutAlsa({"alsa", "disk", "dummy"}), "");
 }
 
