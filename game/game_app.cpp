@@ -59,6 +59,9 @@ bool GameApp::Init() {
   ranking_ = std::make_unique<RankingBoard>(services_.dialogs, services_.files);
   started &= ranking_->Init();
 
+  // Closing the window while a start-up dialog was up ends the game as at any other time: no scene is made,
+  // and the loop ends before its first frame.
+  if (services_.window.QuitRequested()) return started;
   ChangeScene(kLogoSceneId, 0);
   input_->SetListener(scene_.get());
   return started;

@@ -16,6 +16,7 @@ bool FakeDialogs::AskFullscreen() {
 
 std::string FakeDialogs::AskName() {
   ++name_questions_;
+  if (while_name_asked_) while_name_asked_();
   return name_;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,6 +21,8 @@ class FakeDialogs final : public Dialogs {
  public:
   void SetFullscreenAnswer(bool answer) { fullscreen_answer_ = answer; }
   void SetName(std::string name) { name_ = std::move(name); }
+  // Runs while the name entry is up, as what the player does meanwhile (closing the game window, say).
+  void WhileNameAsked(std::function<void()> action) { while_name_asked_ = std::move(action); }
   // Each picker call takes the next scripted answer; nothing scripted means cancel.
   void QueueOpenFile(std::optional<std::string> answer) { open_answers_.push_back(std::move(answer)); }
   void QueueSaveFile(std::optional<std::string> answer) { save_answers_.push_back(std::move(answer)); }
@@ -41,6 +44,7 @@ class FakeDialogs final : public Dialogs {
  private:
   bool fullscreen_answer_ = false;
   std::string name_ = "Tester";
+  std::function<void()> while_name_asked_;
   std::deque<std::optional<std::string>> open_answers_;
   std::deque<std::optional<std::string>> save_answers_;
   std::deque<DialogAnswer> message_answers_;

@@ -55,6 +55,8 @@ bool SdlWindow::HandleEvent() {
   return waiting;
 }
 
+bool SdlWindow::QuitRequested() const { return quit_requested_ || SDL_HasEvent(SDL_QUIT) == SDL_TRUE; }
+
 void SdlWindow::TakeKeyboard() const {
   if (!window_) return;
   SDL_RaiseWindow(window_.get());

@@ -14,6 +14,7 @@
 #include "game/effects/effect_factory.h"
 #include "game/overlay/portrait_widget.h"
 #include "game/overlay/ranking_board.h"
+#include "game/player/player_file.h"
 #include "game/scene_factory.h"
 #include "support/game_harness.h"
 
@@ -63,6 +64,20 @@ TEST(GameAppStartUp, AsksTheQuestionThenMakesTheWindowTheManagersAndTheLogo) {
     // The logo is the listener.
     EXPECT_EQ(harness.Frame(), (Journal{"move logo", "moved logo", "mouse logo", "render logo"}));
   }
+}
+
+TEST(GameAppStartUp, ClosingTheWindowDuringTheNameEntryEndsTheGameWithoutAScene) {
+  GameHarness harness;
+  const std::vector<uint8_t> player_file = *harness.platform.files.ReadAll(kPlayerFileName);
+  harness.platform.dialogs.WhileNameAsked([&] { harness.platform.window.PostQuit(); });
+
+  harness.app.Init();
+  harness.app.Run();
+  harness.app.Release();
+
+  EXPECT_TRUE(harness.journal.empty()) << "no scene was made, no frame ran";
+  EXPECT_EQ(harness.app.GetSceneId(), 0);
+  EXPECT_EQ(harness.platform.files.ReadAll(kPlayerFileName), player_file);
 }
 
 TEST(GameAppStartUp, AFailedManagerIsReportedButStartUpGoesOn) {
