@@ -3,7 +3,7 @@
 #include <iterator>
 #include <sstream>
 
-#include "game/map/stage_map_types.h"
+#include "stagemap/stage_map_types.h"
 
 namespace {
 
