@@ -3,7 +3,6 @@
 #include <benchmark/benchmark.h>
 
 #include <charconv>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -12,6 +11,7 @@
 
 #include "bench/largest_map.h"
 #include "bench/ratio_reporter.h"
+#include "bench/temp_folder.h"
 #include "framework/frame_timer.h"
 #include "game/field/stage_world.h"
 #include "platform/fakes/fake_clock.h"
@@ -32,20 +32,17 @@ class StillPointer final : public FieldCursor {
   void EmitEventEffects(int) override {}
 };
 
+// A temporary folder holding the largest map.
 class MapFolder {
  public:
   MapFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "map-bench-XXXXXX").string();
-    if (!::mkdtemp(pattern.data())) std::abort();
-    path_ = pattern;
-    std::ofstream(path_ / kMapName, std::ios::binary)
+    std::ofstream(Path() / kMapName, std::ios::binary)
         << LargestMapText([](int slot) { return "object" + std::to_string(slot) + ".dds"; });
   }
-  ~MapFolder() { std::filesystem::remove_all(path_); }
-  const std::filesystem::path& Path() const { return path_; }
+  const std::filesystem::path& Path() const { return folder_.Path(); }
 
  private:
-  std::filesystem::path path_;
+  TempFolder folder_{"map-bench"};
 };
 
 const MapFolder& Folder() {

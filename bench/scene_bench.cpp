@@ -3,7 +3,6 @@
 // with ten enemies and every effect slot taken, and the world screen with its crowd and petals. Each frame
 // is drawn as it stands, with no update in between, so both sides draw the same quads every time.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <array>
 #include <cstdlib>
@@ -15,6 +14,7 @@
 
 #include "bench/largest_map.h"
 #include "bench/ratio_reporter.h"
+#include "bench/temp_folder.h"
 #include "framework/scene.h"
 #include "game/characters/character_kinds.h"
 #include "game/characters/clickable_creature.h"
@@ -47,25 +47,18 @@ constexpr int kRunEffectTypes[] = {effect_type::kLight,       effect_type::kFire
 class HeavyData {
  public:
   HeavyData() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "scene-bench-XXXXXX").string();
-    if (!::mkdtemp(pattern.data())) std::abort();
-    path_ = pattern;
     const std::filesystem::path data = TUNNELIX_DATA_DIR;
     for (const char* shared : {"image", "sound"})
-      std::filesystem::create_directory_symlink(data / shared, path_ / shared);
-    std::filesystem::copy_file(data / "userdata.dat", path_ / "userdata.dat");
-    std::filesystem::create_directory(path_ / "mapdata");
-    std::ofstream(path_ / "mapdata" / "heavy.vmz", std::ios::binary)
+      std::filesystem::create_directory_symlink(data / shared, Path() / shared);
+    std::filesystem::copy_file(data / "userdata.dat", Path() / "userdata.dat");
+    std::filesystem::create_directory(Path() / "mapdata");
+    std::ofstream(Path() / "mapdata" / "heavy.vmz", std::ios::binary)
         << LargestMapText([](int) { return std::string("TitleObject.dds"); });
   }
-  ~HeavyData() { std::filesystem::remove_all(path_); }
-  HeavyData(const HeavyData&) = delete;
-  HeavyData& operator=(const HeavyData&) = delete;
-
-  const std::filesystem::path& Path() const { return path_; }
+  const std::filesystem::path& Path() const { return folder_.Path(); }
 
  private:
-  std::filesystem::path path_;
+  TempFolder folder_{"scene-bench"};
 };
 
 // The game's play scene on a run, with ten enemies standing about the field over it.
