@@ -21,7 +21,8 @@ GameApp::GameApp(plat::Services& services, SceneFactory make_scene)
       FrameTimer(services.clock, services.random),
       MessageDispatcher(static_cast<const FrameTimer&>(*this)),
       services_(services),
-      make_scene_(std::move(make_scene)) {}
+      make_scene_(std::move(make_scene)),
+      pacer_(services.clock) {}
 
 GameApp::~GameApp() = default;
 
@@ -80,8 +81,6 @@ void GameApp::Frame() {
   Tick();
   MessageDispatcher::FrameMove();
   if (scene_) {
-    // Updates, then drawing back to front: the world under the scene, the portrait right over it, the cursor
-    // over everything.
     scene_->FrameMove();
     input_->FrameMove();
     cursor_->FrameMove();
@@ -89,16 +88,20 @@ void GameApp::Frame() {
     effects_->FrameMove();
     world_->FrameMove();
     ranking_->FrameMove();
-    graphics_->BeginFrame();
-    world_->Render();
-    if (scene_) scene_->Render();
-    portrait_->Render();
-    ranking_->Render();
-    effects_->Render();
-    cursor_->Render();
-    graphics_->EndFrame();
+    Render();
   }
   graveyard_.clear();
+}
+
+void GameApp::Render() {
+  graphics_->BeginFrame();
+  world_->Render();
+  if (scene_) scene_->Render();
+  portrait_->Render();
+  ranking_->Render();
+  effects_->Render();
+  cursor_->Render();
+  graphics_->EndFrame();
 }
 
 void GameApp::Release() {
@@ -144,6 +147,4 @@ void GameApp::OnMessage(const Message& message) {
   ChangeScene(change.GetScene(), change.GetParam());
 }
 
-void GameApp::PaceFrame() {
-  if (services_.clock.Millis() == GetLastTime()) services_.clock.Sleep(1);
-}
+void GameApp::PaceFrame() { pacer_.Wait(graphics_ ? graphics_->GetPacedFrameRate() : 0, GetLastTime()); }

@@ -36,6 +36,9 @@ class Renderer {
 
   virtual void BeginFrame(uint32_t clear_argb) = 0;
   virtual void EndFrame() = 0;
+  // Frames a second the program should hold itself to, or 0 when it need not: presenting a frame already
+  // waits for the display, or nothing is shown.
+  virtual int PacedFrameRate() const = 0;
 
   // The source rectangle of the texture, placed with its top left corner at (x, y), then mapped by the
   // transform, modulated by the colour (alpha multiplies the texel's alpha) and alpha-blended.

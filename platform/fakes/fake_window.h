@@ -22,6 +22,8 @@ class FakeWindow final : public Window {
   void SetRendererAvailable(bool available) { renderer_available_ = available; }
   // Renderers come from the factory instead of recording into Log(): for drawing for real in memory.
   void SetRendererFactory(std::function<std::unique_ptr<Renderer>()> factory) { factory_ = std::move(factory); }
+  // The frame rate the recording renderers made from now on ask to be paced at (0: presenting waits).
+  void SetPacedFrameRate(int frames_per_second) { paced_frame_rate_ = frames_per_second; }
   void QueueEvents(int count, Event event = Event::kOther);
   void SetFocus(bool focus) { focus_ = focus; }
   void SetCursorPosition(PointF position) { cursor_ = position; }
@@ -51,6 +53,7 @@ class FakeWindow final : public Window {
   bool enter_fullscreen_result_ = true;
   bool renderer_available_ = true;
   std::function<std::unique_ptr<Renderer>()> factory_;
+  int paced_frame_rate_ = 0;
   std::deque<Event> events_;
   bool focus_ = true;
   PointF cursor_;

@@ -29,6 +29,35 @@ void Modulate(SDL_Texture* texture, SDL_Color color) {
 
 SDL_FPoint ToSdl(PointF point) { return {point.x, point.y}; }
 
+// As wide as the run of full-alpha texels that starts the first row, and as high as the rows that start
+// with such a run: the whole of a picture without see-through texels that was padded out to the image.
+Rect OpaqueTopLeft(const Image& image) {
+  const auto opaque = [&](int x, int y) {
+    return image.pixels[static_cast<size_t>(y) * image.width + x] >> 24 == 0xFF;
+  };
+  int width = 0;
+  while (width < image.width && opaque(width, 0)) ++width;
+  const auto row_opaque = [&](int y) {
+    for (int x = 0; x < width; ++x) {
+      if (!opaque(x, y)) return false;
+    }
+    return true;
+  };
+  int height = 0;
+  while (width > 0 && height < image.height && row_opaque(height)) ++height;
+  return {0, 0, width, height};
+}
+
+// Frames a second to pace at on the window: none when presenting waits for the display's retrace.
+int PacedFrameRateOf(SDL_Renderer* renderer, SDL_Window* window) {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0) return 0;
+  SDL_DisplayMode mode;
+  const int display = SDL_GetWindowDisplayIndex(window);
+  if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0) return mode.refresh_rate;
+  return kUnknownRefreshRate;
+}
+
 int WatchTargetsReset(void* targets_lost, SDL_Event* event) {
   if (event->type == SDL_RENDER_TARGETS_RESET) static_cast<std::atomic<bool>*>(targets_lost)->store(true);
   return 0;
@@ -97,6 +126,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::ForWindow(SDL_Window* window, const st
     RendererPtr renderer(SDL_CreateRenderer(window, -1, flags));
     if (!renderer) continue;
     std::unique_ptr<SdlRenderer> result(new SdlRenderer(std::move(renderer), nullptr, font_path));
+    result->paced_frame_rate_ = PacedFrameRateOf(result->Handle(), window);
     if (result->MakeFrameTargets()) return result;
   }
   return nullptr;
@@ -146,14 +176,14 @@ std::unique_ptr<Texture> SdlRenderer::CreateTexture(const Image& image) {
                                     image.width * static_cast<int>(sizeof(uint32_t))) != 0) {
     return nullptr;
   }
-  SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-  return std::make_unique<SdlTexture>(std::move(texture), image.width, image.height);
+  return std::make_unique<SdlTexture>(std::move(texture), image.width, image.height, OpaqueTopLeft(image));
 }
 
 void SdlRenderer::BeginFrame(uint32_t clear_argb) {
   if (targets_lost_.exchange(false)) MakeFrameTargets();
   in_frame_ = true;
+  text_.BeginFrame();
   SDL_SetRenderTarget(renderer_.get(), DrawingFrame());
   const SDL_Color clear = ColorOf(clear_argb);
   SDL_SetRenderDrawColor(renderer_.get(), clear.r, clear.g, clear.b, clear.a);
@@ -188,10 +218,15 @@ void SdlRenderer::DrawQuad(const Texture& texture, float x, float y, const Rect&
                   part,
                   {x, y},
                   {x + static_cast<float>(part.Width()), y + static_cast<float>(part.Height())}};
+  const SDL_Color color = ColorOf(argb);
+  // Blending an opaque texture drawn at full alpha changes no pixel, and costs time.
+  SDL_SetTextureBlendMode(quad.texture.Handle(), quad.texture.IsOpaque(quad.source) && color.a == 255
+                                                     ? SDL_BLENDMODE_NONE
+                                                     : SDL_BLENDMODE_BLEND);
   if (transform.m12 == 0 && transform.m21 == 0) {
-    CopyUpright(renderer_.get(), quad, transform, ColorOf(argb));
+    CopyUpright(renderer_.get(), quad, transform, color);
   } else {
-    DrawTriangles(renderer_.get(), quad, transform, ColorOf(argb));
+    DrawTriangles(renderer_.get(), quad, transform, color);
   }
 }
 

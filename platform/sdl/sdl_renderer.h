@@ -12,12 +12,15 @@
 namespace plat::sdl {
 
 inline constexpr const char* kTextFontPath = "/usr/share/fonts/truetype/nanum/NanumGothic.ttf";
+inline constexpr int kUnknownRefreshRate = 60;
 
 // Draws each frame into a 640x480 target texture, then copies it onto the output scaled with its aspect
 // kept. Two targets take turns, so the last finished frame stays readable while the next one is drawn.
 class SdlRenderer final : public Renderer {
  public:
   // On the window, with the first renderer SDL makes of: accelerated with vsync, accelerated, software.
+  // Without vsync the frames are to be paced at the display's refresh rate (kUnknownRefreshRate when
+  // the display does not say).
   static std::unique_ptr<SdlRenderer> ForWindow(SDL_Window* window,
                                                 const std::filesystem::path& font_path = kTextFontPath);
   // SDL's software renderer drawing into a 640x480 surface in memory, no window needed: for tests and
@@ -31,6 +34,7 @@ class SdlRenderer final : public Renderer {
   std::unique_ptr<Texture> CreateTexture(const Image& image) override;
   void BeginFrame(uint32_t clear_argb) override;
   void EndFrame() override;
+  int PacedFrameRate() const override { return paced_frame_rate_; }
   void DrawQuad(const Texture& texture, float x, float y, const Rect& source, const Affine2D& transform,
                 uint32_t argb) override;
   TextSize MeasureText(std::string_view utf8) override;
@@ -55,6 +59,7 @@ class SdlRenderer final : public Renderer {
   std::array<TexturePtr, 2> frames_;
   int drawing_ = 0;
   bool in_frame_ = false;
+  int paced_frame_rate_ = 0;
   std::atomic<bool> targets_lost_ = false;  // set by SDL's event watch when target contents were lost
   TextCache text_;
 };

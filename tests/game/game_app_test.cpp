@@ -354,14 +354,17 @@ TEST(GameAppRun, AQuitRequestedBeforeRunningRunsNoFrame) {
   EXPECT_TRUE(harness.journal.empty());
 }
 
-TEST(GameAppRun, NoTwoFramesTickInTheSameMillisecond) {
+TEST(GameAppRun, FramesArePacedAtTheRenderersRateAndNeverTickInTheSameMillisecond) {
   struct Case {
+    int paced_rate;  // 0: presenting waits for the display
     uint32_t frame_length;
     std::vector<uint32_t> ticks;
   };
-  for (const Case& c : {Case{0, {1000, 1001, 1002, 1003}}, Case{5, {1000, 1005, 1010, 1015}}}) {
-    SCOPED_TRACE(c.frame_length);
+  for (const Case& c : {Case{0, 0, {1000, 1001, 1002, 1003}}, Case{0, 5, {1000, 1005, 1010, 1015}},
+                        Case{60, 0, {1000, 1016, 1033, 1050}}, Case{60, 5, {1000, 1016, 1033, 1050}}}) {
+    SCOPED_TRACE(testing::Message() << c.paced_rate << " a second, " << c.frame_length << " ms a frame");
     GameHarness harness;
+    harness.platform.window.SetPacedFrameRate(c.paced_rate);
     plat::FakeClock& clock = harness.platform.clock;
     std::vector<uint32_t> ticks;
     harness.SetUp(3) = [&](TestScene& logo) {
