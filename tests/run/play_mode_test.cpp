@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -165,17 +166,31 @@ TEST_F(PlayModeTest, AGateMovesTheCreatureToItsPartnerWhereItStandsAWhile) {
   EXPECT_EQ(play.GetRunScore(), 2000 - 4 * 10);  // the gate, its partner (the teleport) and two more
 }
 
-// A worm hole sends the creature to one of the others, drawn at random; a lone one leads nowhere.
+struct WormHoleDraw {
+  std::initializer_list<int> draws;
+  IntPoint destination;
+};
+
+// A worm hole sends the creature to the hole a draw modulo the count of holes gives, drawn again while that
+// is the hole it stands in; a lone one leads nowhere.
 TEST_F(PlayModeTest, AWormHoleLeadsToAnotherDrawnAtRandom) {
-  StartRun(Row("..WSWSW.."));
-  ASSERT_GT(RunUntil([&] { return play.GetCell() == IntPoint{2, 0}; }), 0);
-  random.Queue({1});  // the second of the two others
-  ASSERT_GT(RunUntil([&] { return play.GetCell() != IntPoint{2, 0}; }), 0);
-  EXPECT_EQ(play.GetCell(), (IntPoint{6, 0}));
-  EXPECT_TRUE(Played(kSoundTouchWormHole));
-  EXPECT_FALSE(Played(kSoundTouchGate));
-  ASSERT_GT(RunUntil([&] { return Ended(); }), 0);
-  EXPECT_TRUE(play.IsCleared());
+  const std::vector<WormHoleDraw> cases = {
+      {{1}, {4, 0}}, {{2}, {6, 0}}, {{4}, {4, 0}}, {{0, 3, 2}, {6, 0}},  // the hole itself twice, then another
+  };
+  for (const WormHoleDraw& draw : cases) {
+    SCOPED_TRACE(testing::Message() << "first draw " << *draw.draws.begin());
+    sounds.clear();
+    StartRun(Row("..WSWSW.."));
+    ASSERT_GT(RunUntil([&] { return play.GetCell() == IntPoint{2, 0}; }), 0);
+    random.Queue(draw.draws);
+    ASSERT_GT(RunUntil([&] { return play.GetCell() != IntPoint{2, 0}; }), 0);
+    EXPECT_EQ(play.GetCell(), draw.destination);
+    EXPECT_EQ(random.Remaining(), 0u);
+    EXPECT_TRUE(Played(kSoundTouchWormHole));
+    EXPECT_FALSE(Played(kSoundTouchGate));
+    ASSERT_GT(RunUntil([&] { return Ended(); }), 0);
+    EXPECT_TRUE(play.IsCleared());
+  }
 
   sounds.clear();
   effects.requests.clear();
