@@ -27,7 +27,7 @@ TEST_F(GameWindowTest, CreateMakesTheWindowInTheChosenModeAndReportsFailure) {
   EXPECT_EQ(&game_window.GetHandle(), &window);
 }
 
-TEST_F(GameWindowTest, TheMapPickerOpensOnTheMapFolder) {
+TEST_F(GameWindowTest, TheMapPickerOpensOnTheMapFolderAndStaysThere) {
   std::string name;
   game_window.ChooseMapFile(name);
   ASSERT_EQ(dialogs.OpenRequests().size(), 1u);
@@ -36,6 +36,7 @@ TEST_F(GameWindowTest, TheMapPickerOpensOnTheMapFolder) {
   EXPECT_EQ(request.start_folder, "mapdata");
   EXPECT_EQ(request.filter_label, "Zorv Map File (*.vmz)");
   EXPECT_EQ(request.extension, "vmz");
+  EXPECT_TRUE(request.stay_in_folder);
 }
 
 TEST_F(GameWindowTest, OnlyBareNamesThatFitAreHandedBack) {
