@@ -266,6 +266,25 @@ TEST_F(PlayModeTest, ArrowKeysScrollTheView) {
   EXPECT_EQ(world.GetScroll().x, 0.0f);
 }
 
+// Each refused step takes 90 px/s off the speed the view had gained.
+TEST_F(PlayModeTest, ARefusedScrollStepSlowsTheViewBy90) {
+  MapTextBuilder map;
+  map.ground = EmptyGround(30, 30);
+  map.start = {1, 1};
+  map.end = {28, 28};
+  StartRun(map);
+  play.OnKey(InputListener::kKeyDown, plat::key::kDown);
+  for (int frame = 0; frame < 8; ++frame) Frame();  // 50 px/s, then 30 more each frame: 290
+  play.OnKey(InputListener::kKeyUp, plat::key::kDown);
+  play.OnKey(InputListener::kKeyDown, plat::key::kLeft);
+  Frame();  // refused at the left edge
+  play.OnKey(InputListener::kKeyUp, plat::key::kLeft);
+  play.OnKey(InputListener::kKeyDown, plat::key::kDown);
+  const float before = world.GetScroll().y;
+  Frame();
+  EXPECT_NEAR(world.GetScroll().y - before, -0.016f * (290 - 90), 1e-3);
+}
+
 }  // namespace
 
 // A run called off while the creature stands after a teleport hands no pause on to the next run.
