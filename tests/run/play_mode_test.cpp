@@ -25,6 +25,15 @@ MapTextBuilder Row(std::string ground) {
   return map;
 }
 
+// An empty level larger than the view, so that it scrolls both ways.
+MapTextBuilder OpenField() {
+  MapTextBuilder map;
+  map.ground = EmptyGround(30, 30);
+  map.start = {1, 1};
+  map.end = {28, 28};
+  return map;
+}
+
 class PlayModeTest : public RunTest {
  protected:
   bool Played(int sound) const { return std::find(sounds.begin(), sounds.end(), sound) != sounds.end(); }
@@ -241,11 +250,7 @@ TEST_F(PlayModeTest, CallingOffLeavesTheLoadedLevelToBeRestored) {
 
 // Held arrows scroll the view, faster every frame while it moves and slower while the map's edge stops it.
 TEST_F(PlayModeTest, ArrowKeysScrollTheView) {
-  MapTextBuilder map;
-  map.ground = EmptyGround(30, 30);
-  map.start = {1, 1};
-  map.end = {28, 28};
-  StartRun(map);
+  StartRun(OpenField());
   play.OnKey(InputListener::kKeyDown, plat::key::kDown);
   Frame();
   EXPECT_NEAR(world.GetScroll().y, -0.016f * 50, 1e-4);
@@ -268,11 +273,7 @@ TEST_F(PlayModeTest, ArrowKeysScrollTheView) {
 
 // Each refused step takes 90 px/s off the speed the view had gained.
 TEST_F(PlayModeTest, ARefusedScrollStepSlowsTheViewBy90) {
-  MapTextBuilder map;
-  map.ground = EmptyGround(30, 30);
-  map.start = {1, 1};
-  map.end = {28, 28};
-  StartRun(map);
+  StartRun(OpenField());
   play.OnKey(InputListener::kKeyDown, plat::key::kDown);
   for (int frame = 0; frame < 8; ++frame) Frame();  // 50 px/s, then 30 more each frame: 290
   play.OnKey(InputListener::kKeyUp, plat::key::kDown);
