@@ -26,7 +26,7 @@ bool GameWindow::Create(bool fullscreen) {
 void GameWindow::Release() {}
 
 bool GameWindow::ChooseMapFile(std::string& name) {
-  const plat::FileDialogRequest request{"Open vmz", "mapdata", "Zorv Map File (*.vmz)", "vmz"};
+  const plat::FileDialogRequest request{"Open vmz", "mapdata", "Zorv Map File (*.vmz)", "vmz", true};
   const std::optional<std::string> chosen = dialogs_.ChooseOpenFile(request);
   if (!chosen || chosen->size() >= kMapNameCapacity || !StaysInFolder(*chosen)) return false;
   name = *chosen;

@@ -26,8 +26,9 @@ class GameWindow {
   plat::Window& GetHandle() { return window_; }
   void Release();
 
-  // Opens the map picker on mapdata/. True with the chosen file's bare name in `name`; false, leaving `name`
-  // as it was, on cancel and for a name that is too long or could lead out of the folder.
+  // Opens the map picker on mapdata/, which it does not leave. True with the chosen file's bare name in
+  // `name`; false, leaving `name` as it was, on cancel and for a name that is too long or could lead out of
+  // the folder.
   bool ChooseMapFile(std::string& name);
 
  private:

@@ -15,6 +15,7 @@ struct FileDialogRequest {
   std::filesystem::path start_folder;  // where the picker opens
   std::string filter_label;            // e.g. "Zorv Map File (*.vmz)"
   std::string extension;               // without the dot, e.g. "vmz"; "" lists every file
+  bool stay_in_folder = false;         // the picker neither lists nor opens any other folder
 };
 
 // Modal dialogs, each with its own event loop; texts are UTF-8.

@@ -174,6 +174,8 @@ void StageMapReader::ReadMatterData(MapTextScanner&) {
     const auto [column, row, piece] = *point;
     if (!map_.Contains(column, row) || slot->points.size() >= kMaxMatterPoints) continue;
     slot->points.push_back({static_cast<float>(column), static_cast<float>(row), piece});
+    // Covered from here on, whether or not the object's block is ever ended.
+    map_.lower.At(column, row).editable = false;
   }
 }
 
@@ -187,11 +189,7 @@ void StageMapReader::ReadRef(MapTextScanner& line) {
 
 void StageMapReader::ReadMatterEnd(MapTextScanner&) {
   MatterRecord* slot = CurrentSlot();
-  if (!slot || slot->ref < 0) return;
-  slot->used = true;
-  for (const MatterPoint& point : slot->points) {
-    map_.lower.At(static_cast<int>(point.x), static_cast<int>(point.y)).editable = false;
-  }
+  if (slot && slot->ref >= 0) slot->used = true;
 }
 
 void StageMapReader::ReadGates(MapTextScanner& line) {

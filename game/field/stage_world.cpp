@@ -51,7 +51,7 @@ void StageWorld::Adopt(StageMap map) {
   last_placed_ = kNoCell;
 }
 
-bool StageWorld::LoadMap(std::string_view path) {
+bool StageWorld::LoadMap(std::string_view path, OpenFailure failure) {
   std::optional<StageMap> map;
   if (const std::optional<std::vector<uint8_t>> bytes = files_.ReadAll(path)) {
     map = ReadStageMap({reinterpret_cast<const char*>(bytes->data()), bytes->size()}, random_);
@@ -59,7 +59,7 @@ bool StageWorld::LoadMap(std::string_view path) {
   scroll_ = {0, 0};
   if (!map) {
     Clear();
-    ReportOpenError(path);
+    ReportOpenError(path, failure);
     return false;
   }
   Adopt(std::move(*map));
@@ -72,10 +72,10 @@ bool StageWorld::LoadMap(std::string_view path) {
   return true;
 }
 
-void StageWorld::ReportOpenError(std::string_view path) {
+void StageWorld::ReportOpenError(std::string_view path, OpenFailure failure) {
   const std::string text = std::string(path) + " 파일을 열지 못했습니다.";
   dialogs_.ShowMessage(text, "Open Error", plat::DialogButtons::kOk);
-  window_.PostQuit();
+  if (failure == OpenFailure::kQuit) window_.PostQuit();
 }
 
 int StageWorld::KindToTile(CellKind kind) { return ::KindToTile(kind, random_); }

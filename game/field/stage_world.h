@@ -43,10 +43,13 @@ class StageWorld : public Singleton<StageWorld>, public Sprite {
 
   // Empties the level: no map, not loaded, no undo steps.
   void Clear();
+  // What a map that cannot be opened ends after its open-error box: the game, for the game's own stages, or
+  // only the play of a map the player picked.
+  enum class OpenFailure { kQuit, kReturn };
   // Loads the map file at `path` (a data-folder name such as "mapdata\data1_1.vmz") and starts its edit
   // phase. A file that cannot be opened or makes no level leaves the world cleared and not loaded, shows
-  // the open-error box and asks the program to quit; the result is then false.
-  bool LoadMap(std::string_view path);
+  // the open-error box and, for kQuit, asks the program to quit; the result is then false.
+  bool LoadMap(std::string_view path, OpenFailure failure = OpenFailure::kQuit);
 
   // The tile for a kind; paper takes one of its five pictures at random.
   int KindToTile(CellKind kind);
@@ -114,13 +117,14 @@ class StageWorld : public Singleton<StageWorld>, public Sprite {
   void SetLoaded(bool loaded) { loaded_ = loaded; }
   bool IsLoaded() const { return loaded_; }
   void SetHideCentre(bool hide) { hide_centre_ = hide; }
+  bool IsCentreHidden() const { return hide_centre_; }
 
  private:
   // Puts `map` in place of the level with no edit state left, not yet loaded.
   void Adopt(StageMap map);
   IntPoint CellUnder(int x, int y) const;
   bool PointerOnField() const;
-  void ReportOpenError(std::string_view path);
+  void ReportOpenError(std::string_view path, OpenFailure failure);
   // Calls draw(column, row) for every cell of the window the scroll shows, rows first, leaving out the
   // middle while the result panel covers it.
   template <typename DrawAt>

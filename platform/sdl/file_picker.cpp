@@ -73,6 +73,7 @@ class FilePicker {
     folder_ = std::move(folder);
     folder_label_ = folder_.has_filename() ? folder_.filename().string() : folder_.string();
     entries_ = ListFolder(folder_, request_.extension);
+    if (request_.stay_in_folder) std::erase_if(entries_, [](const FolderEntry& entry) { return entry.is_folder; });
     window_.Cover(folder_label_);
     for (const FolderEntry& entry : entries_) window_.Cover(entry.name);
     selected_ = -1;
@@ -140,7 +141,8 @@ class FilePicker {
   }
 
   void Confirm(const std::string& typed) {
-    const TypedNameOutcome outcome = ResolveTypedName(folder_, typed, request_.extension, purpose_);
+    const TypedNameOutcome outcome =
+        ResolveTypedName(folder_, typed, request_.extension, purpose_, request_.stay_in_folder);
     note_ = outcome.note;
     window_.Cover(note_);
     if (outcome.kind == TypedNameOutcome::Kind::kEnterFolder) ShowFolder(outcome.folder);

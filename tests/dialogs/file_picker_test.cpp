@@ -80,6 +80,25 @@ TEST_F(FilePickerTest, OpenReturnsTheBareNameOfAnExistingFileOrNothing) {
   EXPECT_EQ(fs::current_path(), working_folder);
 }
 
+TEST_F(FilePickerTest, APickerKeptInItsFolderListsAndOpensNoOtherFolder) {
+  const std::vector<PickCase> cases = {
+      {"Down walks straight to the first file", [](Script& s) { s.Press(Key::kDown).Press(Key::kEnter); }, "a.vmz"},
+      {"a sub-folder's name is no file",
+       [](Script& s) { s.Type("sub").Press(Key::kEnter).Type("x").Press(Key::kEnter).Press(Key::kEscape); },
+       std::nullopt},
+      {"'..' stays here",
+       [](Script& s) {
+         s.Type("..").Press(Key::kEnter);
+         for (int i = 0; i < 2; ++i) s.Press(Key::kBackspace);
+         s.Type("a").Press(Key::kEnter);
+       },
+       "a.vmz"},
+  };
+  plat::FileDialogRequest request = Request();
+  request.stay_in_folder = true;
+  ExpectAnswers(cases, "Open vmz", [&] { return dialogs_.ChooseOpenFile(request); });
+}
+
 TEST_F(FilePickerTest, SaveReturnsTheTypedNameWithTheExtension) {
   const std::vector<PickCase> cases = {
       {"new name", [](Script& s) { s.Type("new").Press(Key::kEnter); }, "new.vmz"},

@@ -50,7 +50,7 @@ TEST_F(GameWindowTest, TheWindowShowsTheIconOfTheDataFolder) {
   EXPECT_EQ(window.Icon()->At(10, 50), 0xFFCC3322u);
 }
 
-TEST_F(GameWindowTest, TheMapPickerOpensOnTheMapFolder) {
+TEST_F(GameWindowTest, TheMapPickerOpensOnTheMapFolderAndStaysThere) {
   std::string name;
   game_window.ChooseMapFile(name);
   ASSERT_EQ(dialogs.OpenRequests().size(), 1u);
@@ -59,6 +59,7 @@ TEST_F(GameWindowTest, TheMapPickerOpensOnTheMapFolder) {
   EXPECT_EQ(request.start_folder, "mapdata");
   EXPECT_EQ(request.filter_label, "Zorv Map File (*.vmz)");
   EXPECT_EQ(request.extension, "vmz");
+  EXPECT_TRUE(request.stay_in_folder);
 }
 
 TEST_F(GameWindowTest, OnlyBareNamesThatFitAreHandedBack) {

@@ -92,6 +92,23 @@ TEST_F(ClickableCreatureTest, FourHitsLeaveItAliveAndTheFifthKillsItInTheSameFra
   EXPECT_EQ(harness.platform.audio.Calls().size(), sounds) << "the kill's sound and clouds are the run's";
 }
 
+// One that never steps (spawned on a cell with no way out) is a target from birth.
+TEST_F(ClickableCreatureTest, ACreatureThatNeverStepsCanStillBeShotDown) {
+  ClickableCreature standing;
+  standing.SetCell(4, 4);
+  ASSERT_TRUE(standing.Create(character_kind::kSoda, 100, 100, 0));
+  standing.SetTarget(100, 100, 0);
+  for (int hit = 1; hit <= 4; ++hit) {
+    Tick(16);
+    PointAt({100, 100});
+    EXPECT_TRUE(standing.FrameMove(true));
+    EXPECT_EQ(standing.GetHitsLeft(), 5 - hit);
+  }
+  Tick(16);
+  PointAt({100, 100});
+  EXPECT_FALSE(standing.FrameMove(true));
+}
+
 // The parts take the character's colour when its step places them, so each frame draws the tint set in the
 // frame before.
 TEST_F(ClickableCreatureTest, TheRedFlashFadesToWhiteInFourTenthsOfASecondAndStays) {

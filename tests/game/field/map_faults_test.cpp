@@ -132,11 +132,18 @@ const FaultCase kCases[] = {
        EXPECT_TRUE(Slot(world, 1).used);
        EXPECT_FALSE(Slot(world, 2).used);
      }},
-    // F7: an image index outside the images read leaves the slot unused.
+    // F7: an image index outside the images read leaves the slot unused; its points still cover their cells.
     {"RefBeyondTheImages", "\t*REF 0", "\t*REF 1", true,
      [](const StageWorld& world) {
        EXPECT_FALSE(Slot(world, 0).used);
-       EXPECT_TRUE(world.GetLowerLayer().At(1, 1).editable);
+       EXPECT_FALSE(world.GetLowerLayer().At(1, 1).editable);
+     }},
+    // An object's points cover their cells as they are read, even in a block that is never ended.
+    {"BlockCutBeforeItsEnd", "\t*REF 0\n*MATTER_END\n", "", true,
+     [](const StageWorld& world) {
+       EXPECT_FALSE(Slot(world, 0).used);
+       EXPECT_FALSE(world.GetLowerLayer().At(1, 1).editable);
+       EXPECT_TRUE(world.GetLowerLayer().At(2, 1).editable);
      }},
     {"RefNegative", "\t*REF 0", "\t*REF -1", true, [](const StageWorld& world) { EXPECT_FALSE(Slot(world, 0).used); }},
     // F8: more than 64 gate lines load; line i takes colour i mod 64.

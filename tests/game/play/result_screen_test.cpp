@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <map>
 #include <string>
 #include <utility>
@@ -234,6 +235,15 @@ TEST(ResultScreen, ScoresPastSevenDigitsKeepTheirRowsAndTheRankingTakesTheTotal)
   EXPECT_EQ(shown.Row(7), "0000005");
   EXPECT_EQ(test.Place(0).total, 12'345'643);
   EXPECT_EQ(shown.Total(), "Total  12345643");
+}
+
+// Seven scores whose sum passes the limit of an int rank as the largest int, not as a wrapped negative.
+TEST(ResultScreen, ATotalBeyondAnIntRanksAsTheLargestInt) {
+  constexpr int32_t kLargest = std::numeric_limits<int32_t>::max();
+  ResultRun test;
+  test.Begin({kLargest, kLargest, 1, 2, 3, 4, 5});
+  test.RunUntil(10300, 20);
+  EXPECT_EQ(test.Place(0).total, kLargest);
 }
 
 }  // namespace

@@ -151,6 +151,7 @@ TEST(ImageRules, ScaledAndTurnedCellsKeepATransparentMargin) {
       {"Effect_Land.dds", 64, 64, 1, 1, 1},
       {"zoomin.dds", 64, 64, 1, 1, 1},
       {"Effect_Light.dds", 100, 100, 1, 1, 1},
+      {"mouse.dds", 32, 32, 4, 8, 1},
   };
   for (const auto& grid : grids) {
     for (const Area& border : CellBorders(grid.file, grid.width, grid.height, grid.columns, grid.rows, grid.margin)) {
