@@ -15,6 +15,7 @@
 #include "platform/files.h"
 #include "platform/geometry.h"
 #include "platform/random.h"
+#include "platform/trace.h"
 #include "platform/window.h"
 
 // The loaded level of the game: its map as loaded and as edited, the edit phase's tool uses and undo
@@ -32,7 +33,7 @@ class StageWorld : public Singleton<StageWorld>, public Sprite {
   static constexpr int kWormHoleFrames = 5;
 
   StageWorld(plat::Random& random, const plat::Files& files, plat::Dialogs& dialogs, plat::Window& window,
-             FieldCursor& cursor, const FrameTimer& timer);
+             plat::Trace& trace, FieldCursor& cursor, const FrameTimer& timer);
 
   // Frees every object slot and zeroes the tool uses; the level comes with LoadMap.
   bool Init() override;
@@ -133,6 +134,7 @@ class StageWorld : public Singleton<StageWorld>, public Sprite {
   const plat::Files& files_;
   plat::Dialogs& dialogs_;
   plat::Window& window_;
+  plat::Trace& trace_;
   FieldCursor& cursor_;
   const FrameTimer& timer_;
 
