@@ -135,6 +135,35 @@ TEST_F(MapReader, AGateCellWithoutALineChangesOnlyItselfWhenPaintedOver) {
   EXPECT_EQ(Map().lower.At(0, 0).kind, CellKind::kEmpty);
 }
 
+// A drag that sets a first gate end and goes on to a gate cell without a line pairs the two.
+TEST_F(MapReader, ADragPairsANewEndWithAGateCellWithoutALine) {
+  ASSERT_TRUE(Load(BaseMap()));
+  Click(CellKind::kGate, ToolMode::kOneCell, 0, 0);
+  document.SetMouseDown(true);
+  ClickAt(0, 0);
+  ClickAt(1, 1);
+  EXPECT_EQ(Map().lower.At(0, 0).kind, CellKind::kGate);
+  EXPECT_EQ(Map().gates.At(1, 1).partner_x, 0);
+  EXPECT_EQ(Map().lower.At(2, 1).kind, CellKind::kGate) << "a cell without a line stays as it is";
+  EXPECT_FALSE(Map().gates.At(2, 1).used);
+}
+
+// A stale gate end, whose partner has been paired again since, changes only itself when painted over.
+TEST_F(MapReader, AStaleGateEndSparesAPair) {
+  MapTextBuilder builder;
+  builder.ground = {"G..G", "....", "...G"};
+  builder.end = {3, 2};
+  builder.gate_pairs = {{{3, 2}, {0, 0}}, {{0, 0}, {3, 0}}, {{3, 0}, {0, 0}}};
+  ASSERT_TRUE(Load(builder.Build()));
+  ASSERT_EQ(Map().gates.At(3, 2).partner_x, 0);
+
+  Click(CellKind::kStone, ToolMode::kOneCell, 3, 2);
+  EXPECT_EQ(Map().lower.At(3, 2).kind, CellKind::kStone);
+  EXPECT_EQ(Map().lower.At(0, 0).kind, CellKind::kGate);
+  EXPECT_TRUE(Map().gates.At(0, 0).used);
+  EXPECT_TRUE(GatesPaired(Map().lower, Map().gates, Map().width, Map().height));
+}
+
 // Image names the editor will not load keep their places, so the objects after them keep their images, and
 // the names go back into the file as they came; the game then draws the objects whose images it may load.
 TEST_F(MapReader, RefusedImagesThroughSaveAndGame) {
