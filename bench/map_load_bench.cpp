@@ -19,6 +19,7 @@
 #include "platform/fakes/fake_window.h"
 #include "platform/files.h"
 #include "platform/random.h"
+#include "platform/trace.h"
 
 namespace {
 
@@ -55,10 +56,11 @@ void LoadMap(benchmark::State& state) {
   plat::LcgRandom random;
   plat::FakeDialogs dialogs;
   plat::FakeWindow window;
+  plat::CapturedTrace trace;
   StillPointer pointer;
   plat::FakeClock clock;
   const FrameTimer timer(clock, random);
-  StageWorld world(random, files, dialogs, window, pointer, timer);
+  StageWorld world(random, files, dialogs, window, trace, pointer, timer);
   for (auto _ : state) {
     if (!world.LoadMap(kMapName)) state.SkipWithError("the map did not load");
     benchmark::DoNotOptimize(world.GetMatters());

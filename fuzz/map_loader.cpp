@@ -16,6 +16,7 @@
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/random.h"
+#include "platform/trace.h"
 #include "platform/window.h"
 
 namespace {
@@ -119,6 +120,12 @@ class CountingWindow final : public plat::Window {
   int quits = 0;
 };
 
+// Drops the trace lines, which a long run would otherwise pile up.
+class SilentTrace final : public plat::Trace {
+ public:
+  void Write(std::string_view, int, uint32_t, std::string_view) override {}
+};
+
 // The folder each input is written to as a map file, for the whole run.
 class InputFolder {
  public:
@@ -141,10 +148,11 @@ struct Harness {
   plat::LcgRandom random;
   CountingDialogs dialogs;
   CountingWindow window;
+  SilentTrace trace;
   RestingPointer pointer;
   plat::SystemClock clock;
   const FrameTimer timer{clock, random};
-  StageWorld world{random, files, dialogs, window, pointer, timer};
+  StageWorld world{random, files, dialogs, window, trace, pointer, timer};
 };
 
 }  // namespace

@@ -51,7 +51,7 @@ bool GameApp::Init() {
   effects_ = std::make_unique<EffectManager>();
   started &= effects_->Init();
   world_ = std::make_unique<StageWorld>(services_.random, services_.files, services_.dialogs, services_.window,
-                                        *cursor_, *this);
+                                        services_.trace, *cursor_, *this);
   started &= world_->Init();
   portrait_ = std::make_unique<PortraitWidget>();
   started &= portrait_->Init();

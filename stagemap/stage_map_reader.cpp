@@ -12,6 +12,10 @@
 namespace {
 
 constexpr std::string_view kImageFolder = "image\\";
+constexpr std::string_view kDefaultAtlas = "map.dds";
+
+constexpr std::string_view kTraceFile = "stagemapreader";
+constexpr uint32_t kAtlasRefused = 0x80000001;
 
 constexpr std::array<std::string_view, kToolCount> kMaxUseKeys = {
     "*MAXUSE_DIG", "*MAXUSE_STONE", "*MAXUSE_MUD", "*MAXUSE_FOOD", "*MAXUSE_DIRTY", "*MAXUSE_GO", "*MAXUSE_MINE",
@@ -31,7 +35,8 @@ std::optional<std::array<int32_t, N>> ReadNumbers(MapTextScanner& stream) {
 
 class StageMapReader {
  public:
-  StageMapReader(std::string_view text, plat::Random& random) : text_(text), random_(random) {}
+  StageMapReader(std::string_view text, plat::Random& random, plat::Trace& trace)
+      : text_(text), random_(random), trace_(trace) {}
 
   std::optional<StageMap> Read();
 
@@ -65,14 +70,15 @@ class StageMapReader {
   static void ReadPoint(MapTextScanner& line, IntPoint& point);
   // A key line's number, if it has one.
   static void ReadValue(MapTextScanner& line, int& value);
-  // A bare file name from a key line, with the image folder before it; nothing for any other word.
-  static std::optional<std::string> ReadImageName(MapTextScanner& line);
+  // A file name of the map as the game opens it, in the image folder.
+  static std::string ImagePath(std::string_view name) { return std::string(kImageFolder) + std::string(name); }
   bool SizeValid() const;
   bool IsGateCell(IntPoint cell) const;
   MatterRecord* CurrentSlot();
 
   MapTextScanner text_;
   plat::Random& random_;
+  plat::Trace& trace_;
   StageMap map_;
   int current_slot_ = 0;  // -1 while the block of a slot outside 0 to 49 is skipped
   int current_point_count_ = 0;
@@ -106,6 +112,7 @@ std::optional<StageMap> StageMapReader::Read() {
   if (rejected_ || !lower_read_ || !SizeValid() || !map_.Contains(map_.start) || !map_.Contains(map_.end)) {
     return std::nullopt;
   }
+  map_.DropPointsOutside();
   return std::move(map_);
 }
 
@@ -125,7 +132,15 @@ void StageMapReader::ReadSize(MapTextScanner& line) {
 }
 
 void StageMapReader::ReadLowerAtlas(MapTextScanner& line) {
-  if (std::optional<std::string> name = ReadImageName(line)) map_.lower_atlas = std::move(*name);
+  const std::optional<std::string_view> name = line.NextWord();
+  if (!name) return;
+  if (plat::IsBareFileName(*name)) {
+    map_.lower_atlas = ImagePath(*name);
+    return;
+  }
+  trace_.Write(kTraceFile, __LINE__, kAtlasRefused,
+               "tile atlas name refused, " + std::string(kDefaultAtlas) + " used: " + std::string(*name));
+  map_.lower_atlas = ImagePath(kDefaultAtlas);
 }
 
 void StageMapReader::ReadLowerShell(MapTextScanner&) {
@@ -149,7 +164,10 @@ void StageMapReader::ReadUpperImageCount(MapTextScanner& line) { ReadValue(line,
 
 void StageMapReader::ReadUpperImage(MapTextScanner& line) {
   if (map_.upper_images.size() >= kMaxUpperImages) return;
-  if (std::optional<std::string> name = ReadImageName(line)) map_.upper_images.push_back(std::move(*name));
+  // A missing or refused name keeps its index, naming no image, so that every later index means what the
+  // file says.
+  const std::optional<std::string_view> name = line.NextWord();
+  map_.upper_images.push_back(name && plat::IsBareFileName(*name) ? ImagePath(*name) : std::string());
 }
 
 void StageMapReader::ReadMatterCount(MapTextScanner& line) { ReadValue(line, map_.matter_count); }
@@ -183,6 +201,7 @@ void StageMapReader::ReadRef(MapTextScanner& line) {
   MatterRecord* slot = CurrentSlot();
   const std::optional<int32_t> ref = line.NextNumber();
   if (!slot || !ref || *ref < 0 || *ref >= static_cast<int>(map_.upper_images.size())) return;
+  if (map_.upper_images[*ref].empty()) return;  // a refused name
   slot->ref = *ref;
   slot->image = map_.upper_images[*ref];
 }
@@ -224,12 +243,6 @@ void StageMapReader::ReadValue(MapTextScanner& line, int& value) {
   if (const std::optional<int32_t> number = line.NextNumber()) value = *number;
 }
 
-std::optional<std::string> StageMapReader::ReadImageName(MapTextScanner& line) {
-  const std::optional<std::string_view> name = line.NextWord();
-  if (!name || !plat::IsBareFileName(*name)) return std::nullopt;
-  return std::string(kImageFolder) + std::string(*name);
-}
-
 bool StageMapReader::SizeValid() const {
   return map_.width >= 1 && map_.width <= kMaxMapSide && map_.height >= 1 && map_.height <= kMaxMapSide;
 }
@@ -244,6 +257,6 @@ MatterRecord* StageMapReader::CurrentSlot() {
 
 }  // namespace
 
-std::optional<StageMap> ReadStageMap(std::string_view text, plat::Random& random) {
-  return StageMapReader(text, random).Read();
+std::optional<StageMap> ReadStageMap(std::string_view text, plat::Random& random, plat::Trace& trace) {
+  return StageMapReader(text, random, trace).Read();
 }

@@ -29,8 +29,14 @@ bool WithinScrollRange(float offset, int cells) {
 }  // namespace
 
 StageWorld::StageWorld(plat::Random& random, const plat::Files& files, plat::Dialogs& dialogs, plat::Window& window,
-                       FieldCursor& cursor, const FrameTimer& timer)
-    : random_(random), files_(files), dialogs_(dialogs), window_(window), cursor_(cursor), timer_(timer) {}
+                       plat::Trace& trace, FieldCursor& cursor, const FrameTimer& timer)
+    : random_(random),
+      files_(files),
+      dialogs_(dialogs),
+      window_(window),
+      trace_(trace),
+      cursor_(cursor),
+      timer_(timer) {}
 
 bool StageWorld::Init() {
   Sprite::Init();
@@ -54,7 +60,7 @@ void StageWorld::Adopt(StageMap map) {
 bool StageWorld::LoadMap(std::string_view path, OpenFailure failure) {
   std::optional<StageMap> map;
   if (const std::optional<std::vector<uint8_t>> bytes = files_.ReadAll(path)) {
-    map = ReadStageMap({reinterpret_cast<const char*>(bytes->data()), bytes->size()}, random_);
+    map = ReadStageMap({reinterpret_cast<const char*>(bytes->data()), bytes->size()}, random_, trace_);
   }
   scroll_ = {0, 0};
   if (!map) {

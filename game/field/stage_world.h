@@ -14,6 +14,7 @@
 #include "platform/files.h"
 #include "platform/geometry.h"
 #include "platform/random.h"
+#include "platform/trace.h"
 #include "platform/window.h"
 #include "stagemap/stage_map.h"
 
@@ -32,7 +33,7 @@ class StageWorld : public Singleton<StageWorld>, public Sprite {
   static constexpr int kWormHoleFrames = 5;
 
   StageWorld(plat::Random& random, const plat::Files& files, plat::Dialogs& dialogs, plat::Window& window,
-             FieldCursor& cursor, const FrameTimer& timer);
+             plat::Trace& trace, FieldCursor& cursor, const FrameTimer& timer);
 
   // Frees every object slot and zeroes the tool uses; the level comes with LoadMap.
   bool Init() override;
@@ -137,6 +138,7 @@ class StageWorld : public Singleton<StageWorld>, public Sprite {
   const plat::Files& files_;
   plat::Dialogs& dialogs_;
   plat::Window& window_;
+  plat::Trace& trace_;
   FieldCursor& cursor_;
   const FrameTimer& timer_;
 

@@ -70,6 +70,7 @@ struct FaultCase {
   bool loads;
   std::function<void(const StageWorld&)> check = [](const StageWorld&) {};
   bool after_base_level = false;  // load the base map first, so nothing of it may linger
+  std::string_view trace = {};    // the one trace line the load writes, if any
 };
 
 void PrintTo(const FaultCase& fault, std::ostream* out) { *out << fault.name; }
@@ -121,6 +122,13 @@ const FaultCase kCases[] = {
     {"PointsOutsideTheMap", kMatterBlock, Matter("0", "4", "4 1 0\n1 -1 1\n1 1 2\n200 200 3\n", "0"), true,
      [](const StageWorld& world) {
        EXPECT_EQ(Slot(world, 0).points, (std::vector<MatterPoint>{{1, 1, 2}}));
+     }},
+    // F5: a size line after the objects leaves out their points outside the map it makes.
+    {"SizeShrinksAfterTheObjects", "*MAXUSE_END\n",
+     "*MAXUSE_END\n" + Matter("4", "2", "1 1 5\n3 2 6\n", "0") + "*END_POINT 1 1\n*MAX_SHELL_WIDTH_HEIGHT 2 2\n", true,
+     [](const StageWorld& world) {
+       EXPECT_EQ(Slot(world, 4).points, (std::vector<MatterPoint>{{1, 1, 5}}));
+       EXPECT_EQ(Slot(world, 0).points, (std::vector<MatterPoint>{{1, 1, 0}}));
      }},
     // F6: image lines beyond 50 are ignored; the base map's image is the first of them.
     {"FiftyOneMoreImages", "*MAXUSE_END\n",
@@ -202,12 +210,31 @@ const FaultCase kCases[] = {
     {"NoLowerLayer", "*LOWER_SHELL\n", "", false},
     // F13: names must be bare file names.
     {"AtlasLeavesItsFolder", "map.dds", "../secret.dds", true,
-     [](const StageWorld& world) { EXPECT_EQ(world.GetLowerAtlas(), ""); }},
+     [](const StageWorld& world) { EXPECT_EQ(world.GetLowerAtlas(), "image\\map.dds"); }, false,
+     "tile atlas name refused, map.dds used: ../secret.dds"},
     {"ImageWithAbsolutePath", "rock.dds", "/etc/passwd", true,
      [](const StageWorld& world) { EXPECT_FALSE(Slot(world, 0).used); }},
     {"ImageWithBackslash", "rock.dds", "sub\\rock.dds", true,
      [](const StageWorld& world) { EXPECT_FALSE(Slot(world, 0).used); }},
     {"HiddenImage", "rock.dds", ".rock.dds", true, [](const StageWorld& world) { EXPECT_FALSE(Slot(world, 0).used); }},
+    // A refused or missing image name keeps its index: the images after it keep theirs.
+    {"RefusedImageKeepsItsIndex", "*MAXUSE_END\n",
+     "*MAXUSE_END\n\t*UPPER_SHELL_URL ../tree.dds\n\t*UPPER_SHELL_URL\n\t*UPPER_SHELL_URL tree.dds\n" +
+         Matter("1", "1", "2 1 0\n", "1") + Matter("2", "1", "3 1 0\n", "2") + Matter("3", "1", "3 0 0\n", "3"),
+     true,
+     [](const StageWorld& world) {
+       EXPECT_FALSE(Slot(world, 1).used);
+       EXPECT_FALSE(Slot(world, 2).used);
+       EXPECT_TRUE(Slot(world, 3).used);
+       EXPECT_EQ(Slot(world, 3).ref, 3);
+       EXPECT_EQ(Slot(world, 3).image, "image\\tree.dds");
+       EXPECT_TRUE(world.GetLowerLayer().At(2, 1).editable);
+     }},
+    // Numbers are read as C's "%d" reads them, from lines of any length.
+    {"NumberWithLettersAfterIt", "*MAXUSE_DIG 2", "*MAXUSE_DIG 3x", true,
+     [](const StageWorld& world) { EXPECT_EQ(world.GetToolUses()[0].maximum, 3); }},
+    {"LongKeyLine", "*MAXUSE_DIG 2", "*MAXUSE_DIG" + std::string(300, ' ') + "5", true,
+     [](const StageWorld& world) { EXPECT_EQ(world.GetToolUses()[0].maximum, 5); }},
     // F15: maximums stay within 0 to 999.
     {"NegativeMaximum", "*MAXUSE_DIG 2", "*MAXUSE_DIG -5", true,
      [](const StageWorld& world) {
@@ -237,6 +264,12 @@ TEST_P(DamagedMap, RejectedOrLoadsWithoutIt) {
   if (fault.loads) {
     EXPECT_TRUE(dialogs.MessageBoxes().empty());
     EXPECT_FALSE(window.QuitRequested());
+    if (fault.trace.empty()) {
+      EXPECT_TRUE(trace.Lines().empty());
+    } else {
+      ASSERT_EQ(trace.Lines().size(), 1u);
+      EXPECT_NE(trace.Lines()[0].find(fault.trace), std::string::npos) << trace.Lines()[0];
+    }
     fault.check(world);
   } else {
     ASSERT_EQ(dialogs.MessageBoxes().size(), 1u);
