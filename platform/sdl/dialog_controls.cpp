@@ -57,7 +57,7 @@ void DrawControls(ControlStates& states, ImVec2 offset, const std::function<void
     switch (control.kind) {
       case ControlKind::kLabel:
         ImGui::AlignTextToFramePadding();
-        ImGui::TextUnformatted(states.GetText(control.id).c_str());
+        ImGui::TextUnformatted(control.id != 0 ? states.GetText(control.id).c_str() : control.text.c_str());
         break;
       case ControlKind::kPushRadio:
       case ControlKind::kPushCheck:

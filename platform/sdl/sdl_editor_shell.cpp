@@ -6,6 +6,8 @@
 #include <imgui_impl_sdlrenderer.h>
 #include <imgui_internal.h>
 
+#include <algorithm>
+
 #include "platform/sdl/dialog_controls.h"
 #include "platform/sdl/dialog_font.h"
 #include "platform/sdl/renderer_handle.h"
@@ -161,7 +163,7 @@ void SdlEditorShell::DispatchMouse(const SDL_Event& event) {
   if (event.type == SDL_MOUSEBUTTONDOWN) {
     const int x = event.button.x - static_cast<int>(origin.x);
     const int y = event.button.y - static_cast<int>(origin.y);
-    if (!view_hovered_ || !InView(x, y)) return;
+    if (!InView(x, y) || !ViewTakesPress(event.button.x, event.button.y)) return;
     if (event.button.button == SDL_BUTTON_LEFT) {
       stroke_ = true;
       Post({.kind = Kind::kViewLeftDown, .x = x, .y = y});
@@ -186,6 +188,13 @@ PointF SdlEditorShell::ViewOrigin() const {
 }
 
 bool SdlEditorShell::InView(int x, int y) const { return x >= 0 && y >= 0 && x < view_.Width() && y < view_.Height(); }
+
+bool SdlEditorShell::ViewTakesPress(int window_x, int window_y) const {
+  if (menu_open_) return false;
+  return std::none_of(covers_.begin(), covers_.end(), [&](const Rect& cover) {
+    return window_x >= cover.left && window_x < cover.right && window_y >= cover.top && window_y < cover.bottom;
+  });
+}
 
 bool SdlEditorShell::HasFocus() const {
   return window_ && (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_INPUT_FOCUS) != 0;
@@ -215,6 +224,7 @@ void SdlEditorShell::Present() {
   ImGui::NewFrame();
   DrawMainDialog();
   DrawChildDialogs();
+  menu_open_ = ImGui::IsPopupOpen("", ImGuiPopupFlags_AnyPopupId | ImGuiPopupFlags_AnyPopupLevel);
   ImGui::Render();
 
   SDL_Renderer* renderer = view_renderer_->Handle();
@@ -257,7 +267,6 @@ void SdlEditorShell::DrawView() {
   ImGui::SetCursorPos(origin);
   const ImVec2 size(static_cast<float>(view_.Width()), static_cast<float>(view_.Height()));
   ImGui::Image(view_renderer_->FinishedFrame(), size);
-  view_hovered_ = ImGui::IsItemHovered();
   const auto scroll = [this](ScrollBar bar) {
     return [this, bar](ScrollRequest request, int thumb) {
       Post({.kind = ShellEvent::Kind::kScroll, .bar = bar, .request = request, .thumb = thumb});
@@ -271,6 +280,7 @@ void SdlEditorShell::DrawView() {
 
 // Each child dialog is a window of its own inside the main one; its close box is Cancel.
 void SdlEditorShell::DrawChildDialogs() {
+  covers_.clear();
   for (auto& [handle, dialog] : dialogs_) {
     const std::string title = dialog.layout.title + "##" + std::to_string(handle);
     const ImVec2 display = ImGui::GetIO().DisplaySize;
@@ -285,6 +295,10 @@ void SdlEditorShell::DrawChildDialogs() {
         if (code == kNotifyClicked) Post({.kind = ShellEvent::Kind::kDialogCommand, .id = control, .dialog = id});
       });
     }
+    const ImVec2 at = ImGui::GetWindowPos();
+    const ImVec2 extent = ImGui::GetWindowSize();
+    covers_.push_back({static_cast<int>(at.x), static_cast<int>(at.y), static_cast<int>(at.x + extent.x),
+                       static_cast<int>(at.y + extent.y)});
     ImGui::End();
     if (!open) Post({.kind = ShellEvent::Kind::kDialogCommand, .id = 2, .dialog = id});
   }

@@ -3,6 +3,7 @@
 #include <array>
 #include <deque>
 #include <map>
+#include <vector>
 #include <memory>
 
 #include "platform/control_states.h"
@@ -67,6 +68,8 @@ class SdlEditorShell final : public EditorShell {
   // The view's top left corner in window pixels, as last drawn.
   PointF ViewOrigin() const;
   bool InView(int x, int y) const;
+  // Whether a press at the window point reaches the view.
+  bool ViewTakesPress(int window_x, int window_y) const;
   void DrawMainDialog();
   void DrawMenu();
   void DrawView();
@@ -87,7 +90,9 @@ class SdlEditorShell final : public EditorShell {
   std::array<std::unique_ptr<ViewScrollBar>, 2> bars_;  // horizontal, vertical
   std::deque<ShellEvent> events_;
   float menu_height_ = 0;
-  bool view_hovered_ = false;  // the view was under the pointer, uncovered, in the last frame
+  // What covered the view in the last frame: the child dialogs (window rectangles) and any open menu.
+  std::vector<Rect> covers_;
+  bool menu_open_ = false;
   bool stroke_ = false;        // the left button went down in the view and is still held
   bool quit_ = false;
   int dialogs_closed_seen_ = 0;
