@@ -34,14 +34,18 @@ bool EditorApp::Init() {
 void EditorApp::Run() {
   while (!services_.shell.QuitRequested()) {
     if (services_.shell.HandleEvent()) continue;
-    while (!services_.shell.QuitRequested()) {
-      const std::optional<plat::ShellEvent> event = services_.shell.TakeEvent();
-      if (!event) break;
-      Dispatch(*event);
-    }
+    HandleUserEvents();
     Frame();
     services_.shell.Present();
     PaceFrame();
+  }
+}
+
+void EditorApp::HandleUserEvents() {
+  while (!services_.shell.QuitRequested()) {
+    const std::optional<plat::ShellEvent> event = services_.shell.TakeEvent();
+    if (!event) return;
+    Dispatch(*event);
   }
 }
 

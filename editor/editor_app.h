@@ -35,6 +35,8 @@ class EditorApp : public Singleton<EditorApp>,
   // Until a quit is asked for: waiting window events first, then the user's commands in the order given,
   // then a frame, which the window then shows.
   void Run();
+  // Hands every waiting user event to its dialog's procedure, in order, until a quit is asked for.
+  void HandleUserEvents();
   // One frame of the view: timer, messages, then (with a scene) updates and drawing.
   void Frame();
   void Release();
