@@ -20,7 +20,7 @@ struct SelectionCase {
   std::vector<int> unchecked;
 };
 
-TEST_F(EditorTest, CommandsAndTheSelectionRulesThatFollowThem) {
+TEST(EditorCommandTable, CommandsAndTheSelectionRulesThatFollowThem) {
   const std::vector<SelectionCase> cases = {
       {"a kind", {362}, CellKind::kStone, ToolMode::kPoint, -1, true, false, {362, kModePoint}, {kKindEmpty}},
       {"a mode", {kModeFill}, CellKind::kEmpty, ToolMode::kFill, -1, true, false, {kModeFill}, {kModePoint}},
@@ -139,7 +139,7 @@ struct EyedropperCase {
   int checked;  // 0: no kind radio checked
 };
 
-TEST_F(EditorTest, RightClickPicksTheKindUnderThePointer) {
+TEST(EditorEyedropperTable, RightClickPicksTheKindUnderThePointer) {
   const std::vector<EyedropperCase> cases = {
       {"filth", 60, 60, CellKind::kFilth, CellKind::kFilth, kKindFilth},
       {"trap", 60, 60, CellKind::kTrap, CellKind::kTrap, kKindTrap},
