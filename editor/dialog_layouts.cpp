@@ -83,7 +83,8 @@ void AddLimits(std::vector<Control>& controls) {
     controls.push_back(At(control::kFirstLimit + i, ControlKind::kDigitsEdit, "", left + 30, top, 34, 22));
   }
   controls.push_back(At(0, ControlKind::kLabel, "(0~100)", kColumnLeft + kInset + 72, 498, 60, 22));
-  controls.push_back(At(control::kAssignLimits, ControlKind::kButton, "Assign", kColumnLeft + kInset + 140, 498, 56, 22));
+  controls.push_back(
+      At(control::kAssignLimits, ControlKind::kButton, "Assign", kColumnLeft + kInset + 140, 498, 56, 22));
 }
 
 void AddPoint(std::vector<Control>& controls, std::string_view caption, int left, int x_id, int assign_id) {

@@ -63,7 +63,8 @@ void EditCursor::UpdatePreview(int code, int mode) {
   last_preview_code_ = shown;
   last_preview_mode_ = mode;
   preview_->Set(shown % kAtlasColumns * kCell, shown / kAtlasColumns * kCell, kCell, kCell);
-  const bool shows = mode != static_cast<int>(ToolMode::kPoint) && shown != 0 && mode != static_cast<int>(ToolMode::kObject);
+  const bool shows =
+      mode != static_cast<int>(ToolMode::kPoint) && shown != 0 && mode != static_cast<int>(ToolMode::kObject);
   if (!shows) preview_->Set(0, 0, 0, 0);
 }
 
@@ -89,13 +90,15 @@ void EditCursor::Render() {
     Sprite::Render();
     SetColor(kOpaque);
     SetTexture(frame_path_);
-    const bool framed = mode != static_cast<int>(ToolMode::kPoint) && code != 0 && mode != static_cast<int>(ToolMode::kObject);
+    const bool framed =
+        mode != static_cast<int>(ToolMode::kPoint) && code != 0 && mode != static_cast<int>(ToolMode::kObject);
     frame_size = framed ? kCell : 0;
   } else if (document.IsObjectMode()) {
     if (document.IsObjectLoaded()) {
       SetTexture(scene->ImagePath(document.GetObjectImageName()));
       source_rect_.Set(0, 0, kObjectSide, kObjectSide);
-      SetPosition(static_cast<float>(p - kHalfCell - kObjectSide / 2), static_cast<float>(q - kHalfCell - kObjectSide / 2), 0);
+      SetPosition(static_cast<float>(p - kHalfCell - kObjectSide / 2),
+                  static_cast<float>(q - kHalfCell - kObjectSide / 2), 0);
       SetColor(kHalfTransparent);
       Sprite::Render();
     }

@@ -17,7 +17,8 @@ plat::FileDialogRequest FileCommands::Request(const char* title, const char* fil
 }
 
 bool FileCommands::OpenMapCommand() {
-  const std::optional<plat::PickedFile> picked = dialogs_.ChooseOpenFile(Request("열기 *VMZ", kMapFilter, kMapExtension));
+  const std::optional<plat::PickedFile> picked =
+      dialogs_.ChooseOpenFile(Request("열기 *VMZ", kMapFilter, kMapExtension));
   if (!picked) return false;
   MapEditScene& scene = *GetMapEditScene();
   if (!scene.Document().LoadMap(plat::Files(picked->folder), picked->name)) return false;
@@ -28,12 +29,13 @@ bool FileCommands::OpenMapCommand() {
 }
 
 bool FileCommands::SaveMapCommand() {
-  const std::optional<plat::PickedFile> picked = dialogs_.ChooseSaveFile(Request("저장 *VMZ", kMapFilter, kMapExtension));
+  const std::optional<plat::PickedFile> picked =
+      dialogs_.ChooseSaveFile(Request("저장 *VMZ", kMapFilter, kMapExtension));
   if (!picked) return false;
   const plat::Files folder(picked->folder);
   // Any file already there is asked about, not only the one last opened.
-  if (folder.Exists(picked->name) &&
-      dialogs_.ShowMessage("앗! 이미 파일이 있어. 겹칠꺼야?", "중요!", plat::DialogButtons::kYesNo) != plat::DialogAnswer::kYes) {
+  if (folder.Exists(picked->name) && dialogs_.ShowMessage("앗! 이미 파일이 있어. 겹칠꺼야?", "중요!",
+                                                          plat::DialogButtons::kYesNo) != plat::DialogAnswer::kYes) {
     return false;
   }
   MapEditScene& scene = *GetMapEditScene();

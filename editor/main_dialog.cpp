@@ -192,7 +192,8 @@ void MainDialog::AssignLimits() {
   plat::ControlHost& controls = window_.GetMainDialog();
   std::array<int, kToolCount> limits{};
   for (int tool = 0; tool < kToolCount; ++tool) {
-    limits[static_cast<size_t>(tool)] = static_cast<int32_t>(ReadUnsigned(controls.GetText(control::kFirstLimit + tool)));
+    limits[static_cast<size_t>(tool)] =
+        static_cast<int32_t>(ReadUnsigned(controls.GetText(control::kFirstLimit + tool)));
   }
   GetMapEditScene()->Document().SetUseLimits(limits);
 }
@@ -214,7 +215,8 @@ void MainDialog::OnNewMapCommand(int dialog, int id) {
     if (document.IsModified() && changed_since_open && !files_.ConfirmDiscard()) return;
     plat::EditorShell& shell = window_.GetShell();
     const auto side = [&](int edit) {
-      return static_cast<int>(std::clamp<uint32_t>(ReadUnsigned(shell.GetDialogText(dialog, edit)), kMinNewSide, kMaxNewSide));
+      return static_cast<int>(
+          std::clamp<uint32_t>(ReadUnsigned(shell.GetDialogText(dialog, edit)), kMinNewSide, kMaxNewSide));
     };
     const int width = side(control::kNewWidth);
     const int height = side(control::kNewHeight);

@@ -26,8 +26,11 @@ bool MapEditScene::Init() {
   for (int slot = 0; slot < control::kSlotCount; ++slot) {
     const int left = kFirstSlotRect.left + kSlotPitch * (slot % kSlotColumns);
     const int top = kFirstSlotRect.top + kSlotPitch * (slot / kSlotColumns);
-    shell_.AddControl({control::kFirstSlot + slot, plat::ControlKind::kPushRadio, "x",
-                       {left, top, left + kSlotSide, top + kSlotSide}, slot == 0});
+    shell_.AddControl({control::kFirstSlot + slot,
+                       plat::ControlKind::kPushRadio,
+                       "x",
+                       {left, top, left + kSlotSide, top + kSlotSide},
+                       slot == 0});
   }
   if (!Sprite::Init()) return false;
   SetPosition(0, 0, 0);

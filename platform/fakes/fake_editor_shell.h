@@ -22,7 +22,9 @@ class FakeEditorShell final : public EditorShell {
 
   // Scripting: a click does the control's automatic part, then queues its command as the window does.
   void Click(int id);
-  void ClickInDialog(int dialog, int id) { Queue({.kind = ShellEvent::Kind::kDialogCommand, .id = id, .dialog = dialog}); }
+  void ClickInDialog(int dialog, int id) {
+    Queue({.kind = ShellEvent::Kind::kDialogCommand, .id = id, .dialog = dialog});
+  }
   void TypeInDialog(int dialog, int id, std::string_view text) { dialogs_.at(dialog).states.SetText(id, text); }
   void Queue(const ShellEvent& event) { events_.push_back(event); }
   void SetCursorPosition(PointF position) { cursor_ = position; }

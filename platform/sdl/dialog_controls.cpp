@@ -8,9 +8,7 @@
 namespace plat::sdl {
 namespace {
 
-ImU32 ToImGui(uint32_t argb) {
-  return IM_COL32((argb >> 16) & 0xFF, (argb >> 8) & 0xFF, argb & 0xFF, argb >> 24);
-}
+ImU32 ToImGui(uint32_t argb) { return IM_COL32((argb >> 16) & 0xFF, (argb >> 8) & 0xFF, argb & 0xFF, argb >> 24); }
 
 ImVec2 Size(const Rect& rect) { return ImVec2(static_cast<float>(rect.Width()), static_cast<float>(rect.Height())); }
 
@@ -22,13 +20,15 @@ int OnlyDigits(ImGuiInputTextCallbackData* data) {
 void DrawGroupBox(const Control& control, ImVec2 origin) {
   ImDrawList* draw = ImGui::GetWindowDrawList();
   const float half_line = ImGui::GetTextLineHeight() / 2;
-  const ImVec2 top_left(origin.x + static_cast<float>(control.rect.left), origin.y + static_cast<float>(control.rect.top));
+  const ImVec2 top_left(origin.x + static_cast<float>(control.rect.left),
+                        origin.y + static_cast<float>(control.rect.top));
   const ImVec2 bottom_right(origin.x + static_cast<float>(control.rect.right),
                             origin.y + static_cast<float>(control.rect.bottom));
   draw->AddRect(ImVec2(top_left.x, top_left.y + half_line), bottom_right, ImGui::GetColorU32(ImGuiCol_Border));
   const ImVec2 caption_at(top_left.x + 8, top_left.y);
   const ImVec2 caption_size = ImGui::CalcTextSize(control.text.c_str());
-  draw->AddRectFilled(ImVec2(caption_at.x - 2, caption_at.y), ImVec2(caption_at.x + caption_size.x + 2, caption_at.y + caption_size.y),
+  draw->AddRectFilled(ImVec2(caption_at.x - 2, caption_at.y),
+                      ImVec2(caption_at.x + caption_size.x + 2, caption_at.y + caption_size.y),
                       ImGui::GetColorU32(ImGuiCol_WindowBg));
   draw->AddText(caption_at, ImGui::GetColorU32(ImGuiCol_Text), control.text.c_str());
 }
@@ -51,7 +51,8 @@ void DrawControls(ControlStates& states, ImVec2 offset, const std::function<void
       DrawGroupBox(control, origin);
       continue;
     }
-    ImGui::SetCursorPos(ImVec2(offset.x + static_cast<float>(control.rect.left), offset.y + static_cast<float>(control.rect.top)));
+    ImGui::SetCursorPos(
+        ImVec2(offset.x + static_cast<float>(control.rect.left), offset.y + static_cast<float>(control.rect.top)));
     ImGui::PushID(static_cast<int>(index));
     bool clicked = false;
     switch (control.kind) {
@@ -61,7 +62,8 @@ void DrawControls(ControlStates& states, ImVec2 offset, const std::function<void
         break;
       case ControlKind::kPushRadio:
       case ControlKind::kPushCheck:
-        clicked = PushLikeButton({control.id, control.kind, states.GetText(control.id), control.rect}, states.IsChecked(control.id));
+        clicked = PushLikeButton({control.id, control.kind, states.GetText(control.id), control.rect},
+                                 states.IsChecked(control.id));
         break;
       case ControlKind::kRadio:
         clicked = ImGui::RadioButton(control.text.c_str(), states.IsChecked(control.id));
@@ -93,9 +95,10 @@ void DrawSquares(const std::vector<OutlineSquare>& squares, ImVec2 offset) {
   ImDrawList* draw = ImGui::GetWindowDrawList();
   const ImVec2 origin(ImGui::GetWindowPos().x + offset.x, ImGui::GetWindowPos().y + offset.y);
   for (const OutlineSquare& square : squares) {
-    draw->AddRect(ImVec2(origin.x + static_cast<float>(square.rect.left), origin.y + static_cast<float>(square.rect.top)),
-                  ImVec2(origin.x + static_cast<float>(square.rect.right), origin.y + static_cast<float>(square.rect.bottom)),
-                  ToImGui(square.argb), 0, 0, square.thickness);
+    draw->AddRect(
+        ImVec2(origin.x + static_cast<float>(square.rect.left), origin.y + static_cast<float>(square.rect.top)),
+        ImVec2(origin.x + static_cast<float>(square.rect.right), origin.y + static_cast<float>(square.rect.bottom)),
+        ToImGui(square.argb), 0, 0, square.thickness);
   }
 }
 

@@ -41,7 +41,8 @@ void CoverTexts(DialogFont& font, const DialogLayout& layout) {
 SdlEditorShell::SdlEditorShell(ModalState& modal)
     : modal_(modal),
       font_(std::make_unique<DialogFont>(kFontHeight)),
-      bars_{std::make_unique<ViewScrollBar>(ScrollBar::kHorizontal), std::make_unique<ViewScrollBar>(ScrollBar::kVertical)} {}
+      bars_{std::make_unique<ViewScrollBar>(ScrollBar::kHorizontal),
+            std::make_unique<ViewScrollBar>(ScrollBar::kVertical)} {}
 
 SdlEditorShell::~SdlEditorShell() {
   if (context_) {
@@ -145,9 +146,8 @@ void SdlEditorShell::TakeKeyboardAfterDialogs() {
 }
 
 void SdlEditorShell::Dispatch(const SDL_Event& event) {
-  if (event.type == SDL_QUIT ||
-      (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE &&
-       event.window.windowID == SDL_GetWindowID(window_.get()))) {
+  if (event.type == SDL_QUIT || (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE &&
+                                 event.window.windowID == SDL_GetWindowID(window_.get()))) {
     Post({.kind = ShellEvent::Kind::kCommand, .id = 2});
     return;
   }
@@ -243,7 +243,8 @@ void SdlEditorShell::DrawMainDialog() {
   ImGui::Begin("##main", nullptr, kMainFlags);
   DrawMenu();
   const ImVec2 client(0, menu_height_);
-  DrawControls(states_, client, [this](int id, int code) { Post({.kind = ShellEvent::Kind::kCommand, .id = id, .code = code}); });
+  DrawControls(states_, client,
+               [this](int id, int code) { Post({.kind = ShellEvent::Kind::kCommand, .id = id, .code = code}); });
   DrawSquares(main_.squares, client);
   DrawView();
   ImGui::End();
@@ -273,9 +274,9 @@ void SdlEditorShell::DrawView() {
     };
   };
   bars_[static_cast<size_t>(ScrollBar::kHorizontal)]->Draw(ImVec2(origin.x, origin.y + size.y), size.x,
-                                                          scroll(ScrollBar::kHorizontal));
+                                                           scroll(ScrollBar::kHorizontal));
   bars_[static_cast<size_t>(ScrollBar::kVertical)]->Draw(ImVec2(origin.x + size.x, origin.y), size.y,
-                                                        scroll(ScrollBar::kVertical));
+                                                         scroll(ScrollBar::kVertical));
 }
 
 // Each child dialog is a window of its own inside the main one; its close box is Cancel.
@@ -285,9 +286,11 @@ void SdlEditorShell::DrawChildDialogs() {
     const std::string title = dialog.layout.title + "##" + std::to_string(handle);
     const ImVec2 display = ImGui::GetIO().DisplaySize;
     const auto stagger = static_cast<float>(20 * (handle % 8));
-    ImGui::SetNextWindowPos(ImVec2(display.x / 2 + stagger, display.y / 2 + stagger), ImGuiCond_Appearing, ImVec2(0.5f, 0.5f));
+    ImGui::SetNextWindowPos(ImVec2(display.x / 2 + stagger, display.y / 2 + stagger), ImGuiCond_Appearing,
+                            ImVec2(0.5f, 0.5f));
     const float title_height = ImGui::GetFrameHeight();
-    ImGui::SetNextWindowSize(ImVec2(static_cast<float>(dialog.layout.width), static_cast<float>(dialog.layout.height) + title_height));
+    ImGui::SetNextWindowSize(
+        ImVec2(static_cast<float>(dialog.layout.width), static_cast<float>(dialog.layout.height) + title_height));
     bool open = true;
     const int id = handle;
     if (ImGui::Begin(title.c_str(), &open, kChildFlags)) {

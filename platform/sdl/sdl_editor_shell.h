@@ -3,8 +3,8 @@
 #include <array>
 #include <deque>
 #include <map>
-#include <vector>
 #include <memory>
+#include <vector>
 
 #include "platform/control_states.h"
 #include "platform/editor_shell.h"
@@ -93,7 +93,7 @@ class SdlEditorShell final : public EditorShell {
   // What covered the view in the last frame: the child dialogs (window rectangles) and any open menu.
   std::vector<Rect> covers_;
   bool menu_open_ = false;
-  bool stroke_ = false;        // the left button went down in the view and is still held
+  bool stroke_ = false;  // the left button went down in the view and is still held
   bool quit_ = false;
   int dialogs_closed_seen_ = 0;
 };

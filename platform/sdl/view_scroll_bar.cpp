@@ -53,7 +53,8 @@ void ViewScrollBar::Draw(ImVec2 at, float length, const std::function<void(Scrol
   const bool thumb_held = ImGui::IsItemActive();
 
   ImGui::SetCursorPos(point(kThickness));
-  const ImVec2 track_size = horizontal ? ImVec2(track_length + kThickness, kThickness) : ImVec2(kThickness, track_length + kThickness);
+  const ImVec2 track_size =
+      horizontal ? ImVec2(track_length + kThickness, kThickness) : ImVec2(kThickness, track_length + kThickness);
   if (ImGui::ButtonEx("##track", track_size, ImGuiButtonFlags_Repeat | ImGuiButtonFlags_PressedOnClick)) {
     const float thumb_start = track_start + fraction * track_length;
     if (mouse < thumb_start) request(ScrollRequest::kPageBack, 0);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,7 +21,11 @@
 // A started editor over a fake window and scripted dialogs, working in a fresh folder.
 class EditorHarness {
  public:
-  EditorHarness() { app_->Init(); }
+  // The view draws with the renderer the factory makes, or records its calls without one.
+  explicit EditorHarness(std::function<std::unique_ptr<plat::Renderer>()> view_renderer = nullptr) {
+    if (view_renderer) shell_.SetRendererFactory(std::move(view_renderer));
+    app_->Init();
+  }
   ~EditorHarness() { app_->Release(); }
   EditorHarness(const EditorHarness&) = delete;
   EditorHarness& operator=(const EditorHarness&) = delete;

@@ -9,8 +9,8 @@ struct ScrollStep {
   ScrollBar bar;
   ScrollRequest request;
   int thumb;
-  int position;     // the bar's position after the step
-  float origin;     // the view's origin on that axis after the step
+  int position;  // the bar's position after the step
+  float origin;  // the view's origin on that axis after the step
 };
 
 struct ScrollCase {
@@ -54,7 +54,8 @@ TEST(EditorScrollTable, ScrollBarsMoveTheViewByLinesPagesAndTheThumb) {
     EXPECT_EQ(editor.shell_.GetScrollBar(ScrollBar::kHorizontal).range, c.horizontal_range);
     EXPECT_EQ(editor.shell_.GetScrollBar(ScrollBar::kVertical).range, c.vertical_range);
     for (const ScrollStep& step : c.steps) {
-      editor.Send({.kind = plat::ShellEvent::Kind::kScroll, .bar = step.bar, .request = step.request, .thumb = step.thumb});
+      editor.Send(
+          {.kind = plat::ShellEvent::Kind::kScroll, .bar = step.bar, .request = step.request, .thumb = step.thumb});
       EXPECT_EQ(editor.shell_.GetScrollBar(step.bar).position, step.position);
       const plat::PointF origin = editor.Document().GetOrigin();
       EXPECT_EQ(step.bar == ScrollBar::kHorizontal ? origin.x : origin.y, step.origin);
@@ -63,10 +64,12 @@ TEST(EditorScrollTable, ScrollBarsMoveTheViewByLinesPagesAndTheThumb) {
 }
 
 TEST_F(EditorTest, ScrollingNeedsAMapAndACancelledOpenKeepsTheBarsWithTheView) {
-  Send({.kind = plat::ShellEvent::Kind::kScroll, .bar = ScrollBar::kHorizontal, .request = ScrollRequest::kLineForward});
+  Send(
+      {.kind = plat::ShellEvent::Kind::kScroll, .bar = ScrollBar::kHorizontal, .request = ScrollRequest::kLineForward});
   EXPECT_EQ(Document().GetOrigin().x, 0);
   NewMap("50", "50");
-  Send({.kind = plat::ShellEvent::Kind::kScroll, .bar = ScrollBar::kHorizontal, .request = ScrollRequest::kPageForward});
+  Send(
+      {.kind = plat::ShellEvent::Kind::kScroll, .bar = ScrollBar::kHorizontal, .request = ScrollRequest::kPageForward});
   dialogs_.QueueMessageAnswer(plat::DialogAnswer::kNo);
   Click({control::kOpen});  // the picker is cancelled
   EXPECT_EQ(shell_.GetScrollBar(ScrollBar::kHorizontal).position, 96);
