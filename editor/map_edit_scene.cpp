@@ -68,17 +68,31 @@ bool MapEditScene::SetObjectImage(const std::filesystem::path& path, std::string
     return false;
   }
   chosen_images_[key] = path;
+  found_images_.erase(key);
   return true;
+}
+
+void MapEditScene::SetMapFolder(std::filesystem::path folder) {
+  map_folder_ = std::move(folder);
+  found_images_.clear();
 }
 
 std::string MapEditScene::ImagePath(std::string_view name) const {
   if (!plat::IsBareFileName(name)) return {};
   const std::string key(name);
-  if (const auto chosen = chosen_images_.find(key); chosen != chosen_images_.end()) return chosen->second.string();
-  for (const std::filesystem::path& folder : {map_folder_, start_folder_, start_folder_ / "image"}) {
-    if (folder.empty()) continue;
-    const plat::Files files(folder);
-    if (files.Exists(name)) return files.Resolve(name).string();
+  if (const auto found = found_images_.find(key); found != found_images_.end()) return found->second;
+  std::string path = (start_folder_ / key).string();
+  if (const auto chosen = chosen_images_.find(key); chosen != chosen_images_.end()) {
+    path = chosen->second.string();
+  } else {
+    for (const std::filesystem::path& folder : {map_folder_, start_folder_, start_folder_ / "image"}) {
+      const plat::Files files(folder);
+      if (!folder.empty() && files.Exists(name)) {
+        path = files.Resolve(name).string();
+        break;
+      }
+    }
   }
-  return (start_folder_ / key).string();
+  found_images_[key] = path;
+  return path;
 }

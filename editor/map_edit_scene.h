@@ -38,7 +38,7 @@ class MapEditScene : public Singleton<MapEditScene>, public Scene, public Sprite
   void ShowPointsAndLimits();
 
   // The folder of the map last opened or saved, where its images are looked up first.
-  void SetMapFolder(std::filesystem::path folder) { map_folder_ = std::move(folder); }
+  void SetMapFolder(std::filesystem::path folder);
   const std::filesystem::path& GetStartFolder() const { return start_folder_; }
   // Makes `name` the object image of the selected slot, loaded from `path`. False, with the open-error box,
   // when the image cannot be loaded or named in a map.
@@ -58,6 +58,8 @@ class MapEditScene : public Singleton<MapEditScene>, public Scene, public Sprite
   std::filesystem::path start_folder_;
   std::filesystem::path map_folder_;
   std::map<std::string, std::filesystem::path> chosen_images_;
+  // Paths already looked up, so that drawing does not search the folders every frame.
+  mutable std::map<std::string, std::string> found_images_;
 };
 
 inline MapEditScene* GetMapEditScene() { return MapEditScene::Instance(); }
