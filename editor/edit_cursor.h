@@ -7,7 +7,7 @@
 #include "framework/input_listener.h"
 #include "framework/int_rect.h"
 #include "framework/singleton.h"
-#include "game/map/stage_map_types.h"
+#include "stagemap/stage_map_types.h"
 #include "platform/random.h"
 #include "platform/window.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/map/stage_map_types.h"
+#include "stagemap/stage_map_types.h"
 #include "platform/editor_shell.h"
 
 // The eleven radios of the lower-layer kinds.

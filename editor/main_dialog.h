@@ -5,8 +5,8 @@
 #include <map>
 
 #include "editor/file_commands.h"
-#include "game/map/stage_map.h"
-#include "game/map/stage_map_types.h"
+#include "stagemap/stage_map.h"
+#include "stagemap/stage_map_types.h"
 
 class EditorWindow;
 

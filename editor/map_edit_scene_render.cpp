@@ -1,7 +1,7 @@
 #include "editor/edit_cursor.h"
 #include "editor/map_edit_scene.h"
 #include "framework/graphics_device.h"
-#include "game/map/cell_kind.h"
+#include "stagemap/cell_kind.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include "framework/release_and_delete.h"
 #include "framework/result_code.h"
-#include "game/portrait_widget.h"
-#include "game/ranking_board.h"
+#include "game/overlay/portrait_widget.h"
+#include "game/overlay/ranking_board.h"
 #include "game/scene_factory.h"
 
 GameApp::GameApp(plat::Services& services, SceneFactory make_scene)
