@@ -129,11 +129,18 @@ std::optional<ShellEvent> SdlEditorShell::TakeEvent() {
   return event;
 }
 
+// ImGui reads the buttons' state once a frame: a press and its release in one frame would be lost, so a
+// frame runs after each of them before the next event is taken.
 bool SdlEditorShell::HandleEvent() {
   TakeKeyboardAfterDialogs();
+  if (frame_due_) {
+    frame_due_ = false;
+    return false;
+  }
   SDL_Event event;
   if (!SDL_PollEvent(&event)) return false;
   Dispatch(event);
+  frame_due_ = event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP;
   return true;
 }
 

@@ -95,6 +95,7 @@ class SdlEditorShell final : public EditorShell {
   bool menu_open_ = false;
   bool stroke_ = false;  // the left button went down in the view and is still held
   bool quit_ = false;
+  bool frame_due_ = false;  // a button changed: a frame runs before the next event
   int dialogs_closed_seen_ = 0;
 };
 
