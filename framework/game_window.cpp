@@ -27,8 +27,8 @@ void GameWindow::Release() {}
 
 bool GameWindow::ChooseMapFile(std::string& name) {
   const plat::FileDialogRequest request{"Open vmz", "mapdata", "Zorv Map File (*.vmz)", "vmz", true};
-  const std::optional<std::string> chosen = dialogs_.ChooseOpenFile(request);
-  if (!chosen || chosen->size() >= kMapNameCapacity || !StaysInFolder(*chosen)) return false;
-  name = *chosen;
+  const std::optional<plat::PickedFile> chosen = dialogs_.ChooseOpenFile(request);
+  if (!chosen || chosen->name.size() >= kMapNameCapacity || !StaysInFolder(chosen->name)) return false;
+  name = chosen->name;
   return true;
 }

@@ -1,20 +1,10 @@
 #include "game/game_app.h"
 
+#include "framework/release_and_delete.h"
 #include "framework/result_code.h"
 #include "game/overlay/portrait_widget.h"
 #include "game/overlay/ranking_board.h"
 #include "game/scene_factory.h"
-
-namespace {
-
-template <typename Manager>
-void ReleaseAndDelete(std::unique_ptr<Manager>& manager) {
-  if (!manager) return;
-  manager->Release();
-  manager.reset();
-}
-
-}  // namespace
 
 GameApp::GameApp(plat::Services& services, SceneFactory make_scene)
     : GameWindow(services.window, services.dialogs, services.files),

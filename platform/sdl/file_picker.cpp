@@ -66,7 +66,7 @@ class FilePicker {
     return chosen_.has_value();
   }
 
-  std::optional<std::string> Chosen() const { return chosen_; }
+  std::optional<PickedFile> Chosen() const { return chosen_; }
 
  private:
   void ShowFolder(fs::path folder) {
@@ -146,7 +146,7 @@ class FilePicker {
     note_ = outcome.note;
     window_.Cover(note_);
     if (outcome.kind == TypedNameOutcome::Kind::kEnterFolder) ShowFolder(outcome.folder);
-    if (outcome.kind == TypedNameOutcome::Kind::kChosen) chosen_ = outcome.name;
+    if (outcome.kind == TypedNameOutcome::Kind::kChosen) chosen_ = PickedFile{folder_, outcome.name};
   }
 
   DialogWindow& window_;
@@ -160,12 +160,12 @@ class FilePicker {
   std::array<char, 1024> field_{};
   bool field_replaced_ = false;
   std::string_view note_;
-  std::optional<std::string> chosen_;
+  std::optional<PickedFile> chosen_;
 };
 
 }  // namespace
 
-std::optional<std::string> RunFilePicker(ModalState& modal, const FileDialogRequest& request, PickPurpose purpose) {
+std::optional<PickedFile> RunFilePicker(ModalState& modal, const FileDialogRequest& request, PickPurpose purpose) {
   DialogWindow window(modal, request.title);
   FilePicker picker(window, request, purpose);
   window.Run([&](const DialogKeys& keys) { return picker.Frame(keys); });

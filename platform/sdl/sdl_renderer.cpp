@@ -121,29 +121,46 @@ void DrawTriangles(SDL_Renderer* renderer, const Quad& quad, const Affine2D& tra
 }  // namespace
 
 std::unique_ptr<SdlRenderer> SdlRenderer::ForWindow(SDL_Window* window, const std::filesystem::path& font_path) {
+  return OnWindow(window, font_path, FrameSize{}, true);
+}
+
+std::unique_ptr<SdlRenderer> SdlRenderer::ForPanel(SDL_Window* window, int frame_width, int frame_height,
+                                                   const std::filesystem::path& font_path) {
+  return OnWindow(window, font_path, {frame_width, frame_height}, false);
+}
+
+std::unique_ptr<SdlRenderer> SdlRenderer::OnWindow(SDL_Window* window, const std::filesystem::path& font_path,
+                                                   FrameSize size, bool presents) {
   if (!window) return nullptr;
   for (const uint32_t flags : kRendererChoices) {
     RendererPtr renderer(SDL_CreateRenderer(window, -1, flags));
     if (!renderer) continue;
-    std::unique_ptr<SdlRenderer> result(new SdlRenderer(std::move(renderer), nullptr, font_path));
+    std::unique_ptr<SdlRenderer> result(new SdlRenderer(std::move(renderer), nullptr, font_path, size, presents));
     result->paced_frame_rate_ = PacedFrameRateOf(result->Handle(), window);
     if (result->MakeFrameTargets()) return result;
   }
   return nullptr;
 }
 
-std::unique_ptr<SdlRenderer> SdlRenderer::InMemory(const std::filesystem::path& font_path) {
-  SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, kFrameWidth, kFrameHeight, 32, SDL_PIXELFORMAT_ARGB8888));
+std::unique_ptr<SdlRenderer> SdlRenderer::InMemory(const std::filesystem::path& font_path, int frame_width,
+                                                   int frame_height) {
+  SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, frame_width, frame_height, 32, SDL_PIXELFORMAT_ARGB8888));
   if (!surface) return nullptr;
   RendererPtr renderer(SDL_CreateSoftwareRenderer(surface.get()));
   if (!renderer) return nullptr;
-  std::unique_ptr<SdlRenderer> result(new SdlRenderer(std::move(renderer), std::move(surface), font_path));
+  std::unique_ptr<SdlRenderer> result(
+      new SdlRenderer(std::move(renderer), std::move(surface), font_path, {frame_width, frame_height}, true));
   if (!result->MakeFrameTargets()) return nullptr;
   return result;
 }
 
-SdlRenderer::SdlRenderer(RendererPtr renderer, SurfacePtr surface, const std::filesystem::path& font_path)
-    : surface_(std::move(surface)), renderer_(std::move(renderer)), text_(renderer_.get(), font_path) {
+SdlRenderer::SdlRenderer(RendererPtr renderer, SurfacePtr surface, const std::filesystem::path& font_path,
+                         FrameSize size, bool presents)
+    : surface_(std::move(surface)),
+      renderer_(std::move(renderer)),
+      size_(size),
+      presents_(presents),
+      text_(renderer_.get(), font_path) {
   SDL_AddEventWatch(WatchTargetsReset, &targets_lost_);
 }
 
@@ -152,8 +169,8 @@ SdlRenderer::~SdlRenderer() { SDL_DelEventWatch(WatchTargetsReset, &targets_lost
 bool SdlRenderer::MakeFrameTargets() {
   SDL_SetRenderTarget(renderer_.get(), nullptr);
   for (TexturePtr& frame : frames_) {
-    frame.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, kFrameWidth,
-                                  kFrameHeight));
+    frame.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size_.width,
+                                  size_.height));
     if (!frame) return false;
     SDL_SetTextureBlendMode(frame.get(), SDL_BLENDMODE_NONE);
     SDL_SetTextureScaleMode(frame.get(), SDL_ScaleModeLinear);
@@ -195,6 +212,7 @@ void SdlRenderer::EndFrame() {
   in_frame_ = false;
   drawing_ = 1 - drawing_;
   SDL_SetRenderTarget(renderer_.get(), nullptr);
+  if (!presents_) return;
   CopyLastFrameToOutput();
   SDL_RenderPresent(renderer_.get());
 }
@@ -246,11 +264,11 @@ void SdlRenderer::DrawText(std::string_view utf8, const Rect& box, uint32_t argb
 }
 
 Image SdlRenderer::ReadFrame() {
-  Image frame{kFrameWidth, kFrameHeight, std::vector<uint32_t>(static_cast<size_t>(kFrameWidth) * kFrameHeight)};
+  Image frame{size_.width, size_.height, std::vector<uint32_t>(static_cast<size_t>(size_.width) * size_.height)};
   SDL_Texture* const current = SDL_GetRenderTarget(renderer_.get());
   SDL_SetRenderTarget(renderer_.get(), FinishedFrame());
   SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, frame.pixels.data(),
-                       kFrameWidth * static_cast<int>(sizeof(uint32_t)));
+                       size_.width * static_cast<int>(sizeof(uint32_t)));
   SDL_SetRenderTarget(renderer_.get(), current);
   return frame;
 }
