@@ -13,6 +13,7 @@ class RendererHandle final : public Renderer {
   std::unique_ptr<Texture> CreateTexture(const Image& image) override { return target_.CreateTexture(image); }
   void BeginFrame(uint32_t clear_argb) override { target_.BeginFrame(clear_argb); }
   void EndFrame() override { target_.EndFrame(); }
+  int PacedFrameRate() const override { return target_.PacedFrameRate(); }
   void DrawQuad(const Texture& texture, float x, float y, const Rect& source, const Affine2D& transform,
                 uint32_t argb) override {
     target_.DrawQuad(texture, x, y, source, transform, argb);
