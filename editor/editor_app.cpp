@@ -4,6 +4,7 @@
 #include "editor/map_edit_scene.h"
 #include "framework/message.h"
 #include "framework/release_and_delete.h"
+#include "framework/window_icon.h"
 
 EditorApp::EditorApp(plat::EditorServices services, std::filesystem::path start_folder)
     : EditorWindow(services.shell, services.dialogs),
@@ -16,6 +17,7 @@ EditorApp::~EditorApp() = default;
 
 bool EditorApp::Init() {
   EditorWindow::Create();
+  if (const std::optional<plat::Image> icon = LoadWindowIcon(services_.files)) services_.shell.SetIcon(*icon);
   MessageDispatcher::Init();
   FrameTimer::Init();
   // The editor's start draws one number more than the game's.

@@ -58,6 +58,7 @@ class FakeEditorShell final : public EditorShell {
 
   bool Create(bool fullscreen) override;
   bool EnterFullscreen() override { return false; }
+  void SetIcon(const Image&) override {}
   std::unique_ptr<Renderer> CreateRenderer() override;
   bool HandleEvent() override { return false; }
   bool QuitRequested() const override { return quit_; }

@@ -13,6 +13,7 @@
 #include "platform/sdl/renderer_handle.h"
 #include "platform/sdl/sdl_renderer.h"
 #include "platform/sdl/view_scroll_bar.h"
+#include "platform/sdl/window_icon.h"
 #include "platform/sdl/x11_window_name.h"
 
 namespace plat::sdl {
@@ -71,6 +72,8 @@ void SdlEditorShell::SetText(int id, std::string_view text) {
   states_.SetText(id, text);
   font_->Cover(text);
 }
+
+void SdlEditorShell::SetIcon(const Image& icon) { SetWindowIcon(window_.get(), icon); }
 
 bool SdlEditorShell::Create(bool) {
   if (window_ || !video_.Start()) return false;

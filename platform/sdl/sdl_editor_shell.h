@@ -47,6 +47,7 @@ class SdlEditorShell final : public EditorShell {
 
   bool Create(bool fullscreen) override;
   bool EnterFullscreen() override { return false; }
+  void SetIcon(const Image& icon) override;
   // A handle on the view's renderer, which the window keeps: the handle must go before the window.
   std::unique_ptr<Renderer> CreateRenderer() override;
   bool HandleEvent() override;
