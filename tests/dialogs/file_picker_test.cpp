@@ -101,7 +101,7 @@ TEST_F(FilePickerTest, APickerKeptInItsFolderListsAndOpensNoOtherFolder) {
   };
   plat::FileDialogRequest request = Request();
   request.stay_in_folder = true;
-  ExpectAnswers(cases, "Open vmz", [&] { return dialogs_.ChooseOpenFile(request); });
+  ExpectAnswers(cases, "Open vmz", [&] { return Place(dialogs_.ChooseOpenFile(request)); });
 }
 
 TEST_F(FilePickerTest, SaveReturnsTheTypedNameWithTheExtension) {

@@ -181,7 +181,7 @@ TEST_F(EditorTest, AMapSavedIntoMapdataIsReadByTheGame) {
   Click({kSave});
   ASSERT_EQ(BoxTexts().back(), kSaved);
 
-  const std::optional<StageMap> played = ReadStageMap(ReadText(folder_.Path() / "mapdata" / "mine.vmz"), random_);
+  const std::optional<StageMap> played = ReadStageMap(ReadText(folder_.Path() / "mapdata" / "mine.vmz"), random_, trace_);
   ASSERT_TRUE(played.has_value());
   EXPECT_EQ(played->width, 30);
   EXPECT_EQ(played->height, 20);

@@ -228,7 +228,7 @@ const FaultCase kCases[] = {
        EXPECT_TRUE(Slot(world, 3).used);
        EXPECT_EQ(Slot(world, 3).ref, 3);
        EXPECT_EQ(Slot(world, 3).image, "image\\tree.dds");
-       EXPECT_TRUE(world.GetLowerLayer().At(2, 1).editable);
+       EXPECT_FALSE(world.GetLowerLayer().At(2, 1).editable) << "its points still cover their cells";
      }},
     // Numbers are read as C's "%d" reads them, from lines of any length.
     {"NumberWithLettersAfterIt", "*MAXUSE_DIG 2", "*MAXUSE_DIG 3x", true,
