@@ -110,6 +110,7 @@ class CountingWindow final : public plat::Window {
  public:
   bool Create(bool) override { return true; }
   bool EnterFullscreen() override { return true; }
+  void SetIcon(const plat::Image&) override {}
   std::unique_ptr<plat::Renderer> CreateRenderer() override { return nullptr; }
   bool HandleEvent() override { return false; }
   bool QuitRequested() const override { return quits > 0; }
