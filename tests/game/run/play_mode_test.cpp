@@ -176,7 +176,7 @@ TEST_F(PlayModeTest, AGateMovesTheCreatureToItsPartnerWhereItStandsAWhile) {
 }
 
 struct WormHoleDraw {
-  std::initializer_list<int> draws;
+  std::vector<int> draws;
   IntPoint destination;
 };
 
@@ -191,7 +191,7 @@ TEST_F(PlayModeTest, AWormHoleLeadsToAnotherDrawnAtRandom) {
     sounds.clear();
     StartRun(Row("..WSWSW.."));
     ASSERT_GT(RunUntil([&] { return play.GetCell() == IntPoint{2, 0}; }), 0);
-    random.Queue(draw.draws);
+    for (const int value : draw.draws) random.Queue({value});
     ASSERT_GT(RunUntil([&] { return play.GetCell() != IntPoint{2, 0}; }), 0);
     EXPECT_EQ(play.GetCell(), draw.destination);
     EXPECT_EQ(random.Remaining(), 0u);
