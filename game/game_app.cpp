@@ -25,7 +25,7 @@ bool GameApp::Init() {
   SetFullscreen(services_.dialogs.AskFullscreen());
   bool started = Create(fullscreen_);
 
-  // The managers, each made and started in this order, which later parts extend in place: graphics, input,
+  // The managers, each made and started in this order: graphics, input,
   // textures, music player, mouse cursor, effect manager, stage world, portrait widget, sound manager and
   // ranking board. The window exists before anything bound to it, and the textures before the first image.
   graphics_ = std::make_unique<GraphicsDevice>(services_.window, services_.dialogs, GraphicsDevice::kGameClearColor);
