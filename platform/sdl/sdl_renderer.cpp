@@ -7,6 +7,7 @@
 
 #include "platform/sdl/frame_fit.h"
 #include "platform/sdl/sdl_texture.h"
+#include "platform/sdl/software_gl.h"
 
 namespace plat::sdl {
 namespace {
@@ -48,10 +49,14 @@ Rect OpaqueTopLeft(const Image& image) {
   return {0, 0, width, height};
 }
 
-// Frames a second to pace at on the window: none when presenting waits for the display's retrace.
+// Frames a second to pace at on the window: none when presenting waits for the display's retrace. SDL's
+// software renderer claims to wait whatever its window surface does, so its frames are always paced.
 int PacedFrameRateOf(SDL_Renderer* renderer, SDL_Window* window) {
   SDL_RendererInfo info;
-  if (SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0) return 0;
+  if (SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 &&
+      (info.flags & SDL_RENDERER_SOFTWARE) == 0) {
+    return 0;
+  }
   SDL_DisplayMode mode;
   const int display = SDL_GetWindowDisplayIndex(window);
   if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0) return mode.refresh_rate;
@@ -132,9 +137,15 @@ std::unique_ptr<SdlRenderer> SdlRenderer::ForPanel(SDL_Window* window, int frame
 std::unique_ptr<SdlRenderer> SdlRenderer::OnWindow(SDL_Window* window, const std::filesystem::path& font_path,
                                                    FrameSize size, bool presents) {
   if (!window) return nullptr;
+  // The software renderer's frames reach the window best straight through the window system, not through
+  // yet another renderer; a setting in the environment still has its say.
+  SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
   for (const uint32_t flags : kRendererChoices) {
     RendererPtr renderer(SDL_CreateRenderer(window, -1, flags));
     if (!renderer) continue;
+    // The game's window redraws everything every frame: there an OpenGL on the processor loses to the
+    // software renderer that comes last.
+    if (presents && (flags & SDL_RENDERER_SOFTWARE) == 0 && DrawsWithSoftwareGl(renderer.get())) continue;
     std::unique_ptr<SdlRenderer> result(new SdlRenderer(std::move(renderer), nullptr, font_path, size, presents));
     result->paced_frame_rate_ = PacedFrameRateOf(result->Handle(), window);
     if (result->MakeFrameTargets()) return result;
