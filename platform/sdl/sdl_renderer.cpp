@@ -3,11 +3,13 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "platform/sdl/frame_fit.h"
 #include "platform/sdl/sdl_texture.h"
 #include "platform/sdl/software_gl.h"
+#include "platform/sdl/software_triangles.h"
 
 namespace plat::sdl {
 namespace {
@@ -106,8 +108,7 @@ void CopyUpright(SDL_Renderer* renderer, const Quad& quad, const Affine2D& trans
 
 // Two triangles that share no vertex: SDL's software renderer takes two that share an edge and cover an
 // upright rectangle for a plain copy, which loses a quarter turn.
-void DrawTriangles(SDL_Renderer* renderer, const Quad& quad, const Affine2D& transform, SDL_Color color) {
-  Modulate(quad.texture.Handle(), SDL_Color{255, 255, 255, 255});  // the vertex colour modulates instead
+TurnedCorners CornersOf(const Quad& quad, const Affine2D& transform, SDL_Color color) {
   const auto width = static_cast<float>(quad.texture.Width());
   const auto height = static_cast<float>(quad.texture.Height());
   const SDL_FPoint uv0{static_cast<float>(quad.source.left) / width, static_cast<float>(quad.source.top) / height};
@@ -118,9 +119,13 @@ void DrawTriangles(SDL_Renderer* renderer, const Quad& quad, const Affine2D& tra
   const SDL_Vertex top_right{ToSdl(Apply(transform, {b.x, a.y})), color, {uv1.x, uv0.y}};
   const SDL_Vertex bottom_left{ToSdl(Apply(transform, {a.x, b.y})), color, {uv0.x, uv1.y}};
   const SDL_Vertex bottom_right{ToSdl(Apply(transform, b)), color, uv1};
-  const SDL_Vertex vertices[6] = {top_left, top_right, bottom_left, top_right, bottom_right, bottom_left};
+  return {top_left, top_right, bottom_left, top_right, bottom_right, bottom_left};
+}
+
+void DrawTriangles(SDL_Renderer* renderer, const Quad& quad, const TurnedCorners& corners) {
+  Modulate(quad.texture.Handle(), SDL_Color{255, 255, 255, 255});  // the vertex colour modulates instead
   constexpr int kIndices[6] = {0, 1, 2, 3, 4, 5};
-  SDL_RenderGeometry(renderer, quad.texture.Handle(), vertices, 6, kIndices, 6);
+  SDL_RenderGeometry(renderer, quad.texture.Handle(), corners.data(), 6, kIndices, 6);
 }
 
 }  // namespace
@@ -173,6 +178,12 @@ SdlRenderer::SdlRenderer(RendererPtr renderer, SurfacePtr surface, const std::fi
       presents_(presents),
       text_(renderer_.get(), font_path) {
   SDL_AddEventWatch(WatchTargetsReset, &targets_lost_);
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer_.get(), &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0) {
+    turn_canvas_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                         size_.width, size_.height));
+    if (turn_canvas_) SDL_SetTextureBlendMode(turn_canvas_.get(), SDL_BLENDMODE_BLEND);
+  }
 }
 
 SdlRenderer::~SdlRenderer() { SDL_DelEventWatch(WatchTargetsReset, &targets_lost_); }
@@ -205,7 +216,10 @@ std::unique_ptr<Texture> SdlRenderer::CreateTexture(const Image& image) {
     return nullptr;
   }
   SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-  return std::make_unique<SdlTexture>(std::move(texture), image.width, image.height, OpaqueTopLeft(image));
+  std::optional<Image> texels;
+  if (turn_canvas_) texels = image;
+  return std::make_unique<SdlTexture>(std::move(texture), image.width, image.height, OpaqueTopLeft(image),
+                                      std::move(texels));
 }
 
 void SdlRenderer::BeginFrame(uint32_t clear_argb) {
@@ -254,8 +268,13 @@ void SdlRenderer::DrawQuad(const Texture& texture, float x, float y, const Rect&
                                                      : SDL_BLENDMODE_BLEND);
   if (transform.m12 == 0 && transform.m21 == 0) {
     CopyUpright(renderer_.get(), quad, transform, color);
+    return;
+  }
+  const TurnedCorners corners = CornersOf(quad, transform, color);
+  if (turn_canvas_ && quad.texture.Texels()) {
+    DrawTurnedQuad(renderer_.get(), turn_canvas_.get(), *quad.texture.Texels(), corners, color);
   } else {
-    DrawTriangles(renderer_.get(), quad, transform, color);
+    DrawTriangles(renderer_.get(), quad, corners);
   }
 }
 

@@ -78,6 +78,8 @@ class SdlRenderer final : public Renderer {
   int paced_frame_rate_ = 0;
   std::atomic<bool> targets_lost_ = false;  // set by SDL's event watch when target contents were lost
   TextCache text_;
+  // Software renderer only: where turned quads are put together before they are blended onto the frame.
+  TexturePtr turn_canvas_;
 };
 
 }  // namespace plat::sdl

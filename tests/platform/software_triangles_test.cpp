@@ -1,0 +1,144 @@
+#include "platform/sdl/software_triangles.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "frame_probe.h"
+#include "platform/sdl/sdl_texture.h"
+#include "render_fixture.h"
+
+namespace {
+
+using plat::Affine2D;
+using plat::Image;
+using plat::PointF;
+using plat::Rect;
+
+constexpr uint32_t kBackground = 0xFF305070;
+
+// Every texel different, with see-through, half-transparent and opaque rows, so that any other texel pick
+// or any other blend shows.
+Image PatternImage(int width, int height) {
+  Image image = testing_support::SolidImage(width, height, 0);
+  constexpr uint32_t kAlphas[] = {0xFF, 0x80, 0x00, 0xFF, 0x40, 0xC0};
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      const uint32_t alpha = kAlphas[(x / 3 + y) % std::size(kAlphas)];
+      image.pixels[static_cast<size_t>(y) * width + x] =
+          alpha << 24 | static_cast<uint32_t>(x * 7 % 256) << 16 | static_cast<uint32_t>(y * 11 % 256) << 8 | 0x60;
+    }
+  }
+  return image;
+}
+
+Affine2D TurnAbout(float radians, float scale_x, float scale_y, float cx, float cy) {
+  const float c = std::cos(radians);
+  const float s = std::sin(radians);
+  const Affine2D m{scale_x * c, scale_x * s, -scale_y * s, scale_y * c, 0, 0};
+  return {m.m11, m.m12, m.m21, m.m22, cx - (cx * m.m11 + cy * m.m21), cy - (cx * m.m12 + cy * m.m22)};
+}
+
+// The quad's two triangles as the renderer hands them to SDL.
+plat::sdl::TurnedCorners CornersOf(const plat::Texture& texture, float x, float y, const Rect& source,
+                                   const Affine2D& m, SDL_Color colour) {
+  const auto w = static_cast<float>(texture.Width());
+  const auto h = static_cast<float>(texture.Height());
+  const SDL_FPoint uv0{static_cast<float>(source.left) / w, static_cast<float>(source.top) / h};
+  const SDL_FPoint uv1{static_cast<float>(source.right) / w, static_cast<float>(source.bottom) / h};
+  const auto at = [&](float px, float py) {
+    const PointF p = plat::Apply(m, {px, py});
+    return SDL_FPoint{p.x, p.y};
+  };
+  const float right = x + static_cast<float>(source.Width());
+  const float bottom = y + static_cast<float>(source.Height());
+  const SDL_Vertex top_left{at(x, y), colour, uv0};
+  const SDL_Vertex top_right{at(right, y), colour, {uv1.x, uv0.y}};
+  const SDL_Vertex bottom_left{at(x, bottom), colour, {uv0.x, uv1.y}};
+  const SDL_Vertex bottom_right{at(right, bottom), colour, uv1};
+  return {top_left, top_right, bottom_left, top_right, bottom_right, bottom_left};
+}
+
+class SoftwareTrianglesTest : public testing_support::RenderTest {
+ protected:
+  // The frame with the quad drawn by SDL's own triangles, and the frame with it drawn on the canvas.
+  std::pair<Image, Image> DrawBothWays(const plat::sdl::SdlTexture& texture, const plat::sdl::TurnedCorners& corners,
+                                       SDL_Color colour) {
+    SDL_Renderer* sdl = renderer_->Handle();
+    const Image by_sdl = DrawFrame(kBackground, [&](plat::Renderer&) {
+      SDL_SetTextureBlendMode(texture.Handle(), SDL_BLENDMODE_BLEND);
+      constexpr int kIndices[6] = {0, 1, 2, 3, 4, 5};
+      SDL_RenderGeometry(sdl, texture.Handle(), corners.data(), 6, kIndices, 6);
+    });
+    const Image on_canvas = DrawFrame(kBackground, [&](plat::Renderer&) {
+      plat::sdl::DrawTurnedQuad(sdl, canvas_.get(), *texture.Texels(), corners, colour);
+    });
+    return {by_sdl, on_canvas};
+  }
+
+  plat::sdl::TexturePtr canvas_{SDL_CreateTexture(renderer_->Handle(), SDL_PIXELFORMAT_ARGB8888,
+                                                  SDL_TEXTUREACCESS_STREAMING, plat::kFrameWidth, plat::kFrameHeight)};
+};
+
+int LargestChannelDifference(const Image& a, const Image& b, int& pixels_apart) {
+  int largest = 0;
+  pixels_apart = 0;
+  for (size_t i = 0; i < a.pixels.size(); ++i) {
+    using namespace testing_support;
+    const uint32_t p = a.pixels[i];
+    const uint32_t q = b.pixels[i];
+    const int difference = std::max({std::abs(Red(p) - Red(q)), std::abs(Green(p) - Green(q)),
+                                     std::abs(Blue(p) - Blue(q)), std::abs(Alpha(p) - Alpha(q))});
+    largest = std::max(largest, difference);
+    if (difference > 0) ++pixels_apart;
+  }
+  return largest;
+}
+
+TEST_F(SoftwareTrianglesTest, PicksTheTexelsOfSdlsTrianglesAndBlendsWithinRounding) {
+  ASSERT_NE(canvas_, nullptr);
+  SDL_SetTextureBlendMode(canvas_.get(), SDL_BLENDMODE_BLEND);
+  const Image pattern = PatternImage(48, 40);
+  const auto texture = renderer_->CreateTexture(pattern);
+  const auto& sdl_texture = static_cast<const plat::sdl::SdlTexture&>(*texture);
+  ASSERT_NE(sdl_texture.Texels(), nullptr) << "the software renderer keeps the texels";
+
+  const struct {
+    const char* what;
+    float x, y;
+    Rect source;
+    Affine2D transform;
+    uint32_t argb;
+  } cases[] = {
+      {"a twelfth of a turn", 200, 150, {0, 0, 48, 40}, TurnAbout(0.5236f, 1, 1, 224, 170), 0xFFFFFFFF},
+      {"backwards, tinted and faded", 300, 200, {0, 0, 48, 40}, TurnAbout(-1.2f, 1, 1, 324, 220), 0xC040FFFF},
+      {"almost a half turn", 100, 300, {0, 0, 48, 40}, TurnAbout(3.0f, 1, 1, 124, 320), 0x80FFFFFF},
+      {"a part of the texture", 400, 100, {5, 7, 31, 29}, TurnAbout(0.9f, 1, 1, 413, 111), 0xFFFFFFFF},
+      {"enlarged", 250, 250, {0, 0, 48, 40}, TurnAbout(2.2f, 2.6f, 2.6f, 274, 270), 0xFFFF8040},
+      {"shrunk", 50, 50, {0, 0, 48, 40}, TurnAbout(0.3f, 0.45f, 0.45f, 74, 70), 0xFFFFFFFF},
+      {"sheared", 320, 240, {0, 0, 48, 40}, TurnAbout(0.7f, 1.8f, 0.6f, 344, 260), 0xE0FFFFFF},
+      {"over the top left corner", -20, -15, {0, 0, 48, 40}, TurnAbout(0.4f, 1.5f, 1.5f, 4, 5), 0xFFFFFFFF},
+      {"over the bottom right corner", 610, 455, {0, 0, 48, 40}, TurnAbout(-0.6f, 1.2f, 1.2f, 634, 475), 0xFFFFFFFF},
+      // Corners on whole pixels and edges at an eighth of a turn run through pixel centres, which the
+      // top-left rule gives to one side only.
+      {"an eighth of a turn, on whole pixels", 0, 0, {0, 0, 20, 20}, {1, 1, -1, 1, 200, 100}, 0xFFFFFFFF},
+      {"the same, mirrored", 0, 0, {0, 0, 20, 20}, {1, 1, 1, -1, 200, 300}, 0xFFFFFFFF},
+      {"outside the frame", 700, 100, {0, 0, 48, 40}, TurnAbout(0.5f, 1, 1, 724, 120), 0xFFFFFFFF},
+  };
+  for (const auto& c : cases) {
+    const SDL_Color colour{static_cast<uint8_t>(c.argb >> 16), static_cast<uint8_t>(c.argb >> 8),
+                           static_cast<uint8_t>(c.argb), static_cast<uint8_t>(c.argb >> 24)};
+    const auto [by_sdl, on_canvas] =
+        DrawBothWays(sdl_texture, CornersOf(*texture, c.x, c.y, c.source, c.transform, colour), colour);
+    int pixels_apart = 0;
+    // Texel picks that differ would show as differences far larger than a blend's rounding.
+    EXPECT_LE(LargestChannelDifference(by_sdl, on_canvas, pixels_apart), 2)
+        << c.what << ", " << pixels_apart << " pixels apart";
+    const bool shown = !testing_support::FindChanged(by_sdl, kBackground).Empty();
+    EXPECT_EQ(shown, c.x < plat::kFrameWidth) << c.what;
+  }
+}
+
+}  // namespace
