@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 namespace plat::sdl {
 namespace {
@@ -25,61 +26,101 @@ bool IsTopLeft(const Point& a, const Point& b, bool clockwise) {
 
 int64_t FloorDiv(int64_t n, int64_t d) { return n / d - ((n % d != 0 && (n < 0) != (d < 0)) ? 1 : 0); }
 
-// floor(n / d) for a numerator that grows by the same step from pixel to pixel, without a division each.
-class SteppedQuotient {
+// The texel under each pixel of a span: texel coordinates floor(n / d) whose numerators grow by the same
+// step from pixel to pixel, walked as an index into the texels with remainders instead of a division each.
+class TexelWalk {
  public:
-  SteppedQuotient(int64_t numerator, int64_t step, int64_t denominator)
-      : quotient_(FloorDiv(numerator, denominator)),
-        remainder_(numerator - quotient_ * denominator),
-        step_quotient_(FloorDiv(step, denominator)),
-        step_remainder_(step - step_quotient_ * denominator),
-        denominator_(denominator) {}
+  TexelWalk(int64_t numerator_x, int64_t numerator_y, int64_t step_x, int64_t step_y, int64_t denominator, int width) {
+    const int64_t x = FloorDiv(numerator_x, denominator);
+    const int64_t y = FloorDiv(numerator_y, denominator);
+    const int64_t whole_x = FloorDiv(step_x, denominator);
+    const int64_t whole_y = FloorDiv(step_y, denominator);
+    index_ = y * width + x;
+    index_step_ = whole_y * width + whole_x;
+    remainder_x_ = numerator_x - x * denominator;
+    remainder_y_ = numerator_y - y * denominator;
+    remainder_step_x_ = step_x - whole_x * denominator;
+    remainder_step_y_ = step_y - whole_y * denominator;
+    denominator_ = denominator;
+    width_ = width;
+  }
 
-  int64_t Value() const { return quotient_; }
+  int64_t Index() const { return index_; }
   void Next() {
-    quotient_ += step_quotient_;
-    remainder_ += step_remainder_;
-    if (remainder_ >= denominator_) {
-      remainder_ -= denominator_;
-      ++quotient_;
+    index_ += index_step_;
+    remainder_x_ += remainder_step_x_;
+    if (remainder_x_ >= denominator_) {
+      remainder_x_ -= denominator_;
+      ++index_;
+    }
+    remainder_y_ += remainder_step_y_;
+    if (remainder_y_ >= denominator_) {
+      remainder_y_ -= denominator_;
+      index_ += width_;
     }
   }
 
  private:
-  int64_t quotient_;
-  int64_t remainder_;
-  int64_t step_quotient_;
-  int64_t step_remainder_;
+  int64_t index_;
+  int64_t index_step_;
+  int64_t remainder_x_;
+  int64_t remainder_y_;
+  int64_t remainder_step_x_;
+  int64_t remainder_step_y_;
   int64_t denominator_;
+  int64_t width_;
 };
 
-// The texel as SDL modulates it by a colour that is the same at every corner.
-class Modulation {
- public:
-  explicit Modulation(SDL_Color colour)
-      : colour_(colour),
-        modulates_colour_(colour.r != 255 || colour.g != 255 || colour.b != 255),
-        modulates_alpha_(colour.a != 255) {}
-
-  uint32_t Apply(uint32_t texel) const {
-    uint32_t a = texel >> 24;
-    uint32_t r = (texel >> 16) & 0xFF;
-    uint32_t g = (texel >> 8) & 0xFF;
-    uint32_t b = texel & 0xFF;
-    if (modulates_colour_) {
-      r = r * colour_.r / 255;
-      g = g * colour_.g / 255;
-      b = b * colour_.b / 255;
-    }
-    if (modulates_alpha_) a = a * colour_.a / 255;
-    return a << 24 | r << 16 | g << 8 | b;
+// The texel as SDL modulates it by a colour that is the same at every corner; the channels it leaves
+// alone are chosen at compile time, since this runs for every pixel.
+template <bool kColour, bool kAlpha>
+uint32_t Modulate(uint32_t texel, SDL_Color colour) {
+  uint32_t a = texel >> 24;
+  uint32_t r = (texel >> 16) & 0xFF;
+  uint32_t g = (texel >> 8) & 0xFF;
+  uint32_t b = texel & 0xFF;
+  if constexpr (kColour) {
+    r = r * colour.r / 255;
+    g = g * colour.g / 255;
+    b = b * colour.b / 255;
   }
+  if constexpr (kAlpha) a = a * colour.a / 255;
+  return a << 24 | r << 16 | g << 8 | b;
+}
 
- private:
-  SDL_Color colour_;
-  bool modulates_colour_;
-  bool modulates_alpha_;
+using EdgeValues = std::array<int64_t, 3>;
+
+void Step(EdgeValues& values, const EdgeValues& steps) {
+  for (size_t i = 0; i < values.size(); ++i) values[i] += steps[i];
+}
+
+int64_t CeilDiv(int64_t n, int64_t d) { return -FloorDiv(-n, d); }
+
+// Pixels first to end - 1 of a row, counted from its first pixel.
+struct Span {
+  int64_t first = 0;
+  int64_t end = 0;
 };
+
+// The pixels of a row of `width` whose centres the triangle takes: where every edge value (`at_start` at the
+// first pixel, growing by `across` a pixel) plus its bias is at least 0. Edge values are linear along the
+// row, so each edge bounds the span on one side.
+std::optional<Span> InsideSpan(const EdgeValues& at_start, const EdgeValues& bias, const EdgeValues& across,
+                               int64_t width) {
+  Span span{0, width};
+  for (size_t i = 0; i < at_start.size(); ++i) {
+    const int64_t value = at_start[i] + bias[i];
+    if (across[i] > 0) {
+      span.first = std::max(span.first, value >= 0 ? 0 : CeilDiv(-value, across[i]));
+    } else if (value < 0) {
+      return std::nullopt;
+    } else if (across[i] < 0) {
+      span.end = std::min(span.end, value / -across[i] + 1);
+    }
+  }
+  if (span.first >= span.end) return std::nullopt;
+  return span;
+}
 
 // The frame pixels SDL's software renderer would consider for the corners: from the whole pixels they are cut
 // to, within the frame.
@@ -147,43 +188,52 @@ void DrawSoftwareTriangle(const Image& texels, const SDL_Vertex (&corners)[3], S
   const int64_t sign = clockwise ? 1 : -1;
   area *= sign;
   // Steps of the three edge functions from one pixel to the next across and down.
-  const std::array<int64_t, 3> across{sign * ((d[1].y - d[2].y) << kFixedBits),
-                                      sign * ((d[2].y - d[0].y) << kFixedBits),
-                                      sign * ((d[0].y - d[1].y) << kFixedBits)};
-  const std::array<int64_t, 3> down{sign * ((d[2].x - d[1].x) << kFixedBits), sign * ((d[0].x - d[2].x) << kFixedBits),
-                                    sign * ((d[1].x - d[0].x) << kFixedBits)};
+  const EdgeValues across{sign * ((d[1].y - d[2].y) << kFixedBits), sign * ((d[2].y - d[0].y) << kFixedBits),
+                          sign * ((d[0].y - d[1].y) << kFixedBits)};
+  const EdgeValues down{sign * ((d[2].x - d[1].x) << kFixedBits), sign * ((d[0].x - d[2].x) << kFixedBits),
+                        sign * ((d[1].x - d[0].x) << kFixedBits)};
   // The edge functions at the centre of the first pixel.
   const int64_t centre_x = (left << kFixedBits) + (1 << kFixedBits) / 2;
   const int64_t centre_y = (top << kFixedBits) + (1 << kFixedBits) / 2;
-  std::array<int64_t, 3> row{sign * Cross(d[1], d[2], centre_x, centre_y), sign * Cross(d[2], d[0], centre_x, centre_y),
-                             sign * Cross(d[0], d[1], centre_x, centre_y)};
-  const std::array<int64_t, 3> bias{IsTopLeft(d[1], d[2], clockwise) ? 0 : -1,
-                                    IsTopLeft(d[2], d[0], clockwise) ? 0 : -1,
-                                    IsTopLeft(d[0], d[1], clockwise) ? 0 : -1};
+  const EdgeValues row{sign * Cross(d[1], d[2], centre_x, centre_y), sign * Cross(d[2], d[0], centre_x, centre_y),
+                       sign * Cross(d[0], d[1], centre_x, centre_y)};
+  const EdgeValues bias{IsTopLeft(d[1], d[2], clockwise) ? 0 : -1, IsTopLeft(d[2], d[0], clockwise) ? 0 : -1,
+                        IsTopLeft(d[0], d[1], clockwise) ? 0 : -1};
   // A texel coordinate is (w0 * (s0 - s2) + w1 * (s1 - s2) + s2 * area) / area.
-  const auto numerator = [&](const std::array<int64_t, 3>& w, int64_t Point::*axis) {
+  const auto numerator = [&](const EdgeValues& w, int64_t Point::*axis) {
     return w[0] * (s[0].*axis - s[2].*axis) + w[1] * (s[1].*axis - s[2].*axis) + s[2].*axis * area;
   };
-  const auto step = [&](const std::array<int64_t, 3>& delta, int64_t Point::*axis) {
+  const auto step = [&](const EdgeValues& delta, int64_t Point::*axis) {
     return delta[0] * (s[0].*axis - s[2].*axis) + delta[1] * (s[1].*axis - s[2].*axis);
   };
   const int64_t texel_step_x = step(across, &Point::x);
   const int64_t texel_step_y = step(across, &Point::y);
 
-  const Modulation modulation(colour);
-  for (int64_t y = top; y < bottom; ++y) {
-    std::array<int64_t, 3> w = row;
-    SteppedQuotient texel_x(numerator(w, &Point::x), texel_step_x, area);
-    SteppedQuotient texel_y(numerator(w, &Point::y), texel_step_y, area);
-    uint32_t* out = canvas.pixels + (y - canvas.area.y) * canvas.pitch + (left - canvas.area.x);
-    for (int64_t x = left; x < right; ++x, ++out) {
-      if (w[0] + bias[0] >= 0 && w[1] + bias[1] >= 0 && w[2] + bias[2] >= 0)
-        *out = modulation.Apply(texels.At(static_cast<int>(texel_x.Value()), static_cast<int>(texel_y.Value())));
-      for (size_t i = 0; i < 3; ++i) w[i] += across[i];
-      texel_x.Next();
-      texel_y.Next();
+  const auto fill = [&]<bool kColour, bool kAlpha>() {
+    EdgeValues w = row;
+    for (int64_t y = top; y < bottom; ++y, Step(w, down)) {
+      const std::optional<Span> span = InsideSpan(w, bias, across, right - left);
+      if (!span) continue;
+      TexelWalk texel(numerator(w, &Point::x) + span->first * texel_step_x,
+                      numerator(w, &Point::y) + span->first * texel_step_y, texel_step_x, texel_step_y, area,
+                      texels.width);
+      uint32_t* out = canvas.pixels + (y - canvas.area.y) * canvas.pitch + (left + span->first - canvas.area.x);
+      for (int64_t x = span->first; x < span->end; ++x, ++out, texel.Next()) {
+        const uint32_t texel_value = texels.pixels[static_cast<size_t>(texel.Index())];
+        *out = Modulate<kColour, kAlpha>(texel_value, colour);
+      }
     }
-    for (size_t i = 0; i < 3; ++i) row[i] += down[i];
+  };
+  const bool colour_modulates = colour.r != 255 || colour.g != 255 || colour.b != 255;
+  const bool alpha_modulates = colour.a != 255;
+  if (colour_modulates && alpha_modulates) {
+    fill.operator()<true, true>();
+  } else if (colour_modulates) {
+    fill.operator()<true, false>();
+  } else if (alpha_modulates) {
+    fill.operator()<false, true>();
+  } else {
+    fill.operator()<false, false>();
   }
 }
 
