@@ -30,12 +30,11 @@
 
 namespace {
 
-// Each frame also clears and presents the whole 640x480 frame on both sides, which the world screen's few
-// quads do not outweigh by much; its opaque background is drawn without blending.
-constexpr double kWorldRatioLimit = 0.8;
-// The run's turned quads (clouds, spinning effects, the walkers) go through SDL's software triangles, the
-// only SDL path that gives their pixels, so this frame costs about what the raw quads cost.
-constexpr double kRunRatioLimit = 1.1;
+// Half the raw cost at most. The turned quads (clouds, spinning effects, petals, the walkers) are where the
+// game's renderer gains on the software renderer: SDL's triangles there cost several times a copy per
+// pixel. Upright quads are copies on both sides, as is clearing and presenting the frame.
+constexpr double kWorldRatioLimit = 0.5;
+constexpr double kRunRatioLimit = 0.5;
 constexpr uint32_t kFrameMillis = 16;
 constexpr char kHeavyMap[] = "mapdata\\heavy.vmz";
 constexpr int kEnemies = 10;
