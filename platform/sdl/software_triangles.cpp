@@ -46,18 +46,15 @@ class TexelWalk {
   }
 
   int64_t Index() const { return index_; }
+  // Without branches: whether a remainder carries changes from pixel to pixel with no pattern to predict.
   void Next() {
-    index_ += index_step_;
     remainder_x_ += remainder_step_x_;
-    if (remainder_x_ >= denominator_) {
-      remainder_x_ -= denominator_;
-      ++index_;
-    }
     remainder_y_ += remainder_step_y_;
-    if (remainder_y_ >= denominator_) {
-      remainder_y_ -= denominator_;
-      index_ += width_;
-    }
+    const int64_t carry_x = remainder_x_ >= denominator_ ? 1 : 0;
+    const int64_t carry_y = remainder_y_ >= denominator_ ? 1 : 0;
+    remainder_x_ -= denominator_ & -carry_x;
+    remainder_y_ -= denominator_ & -carry_y;
+    index_ += index_step_ + carry_x + (width_ & -carry_y);
   }
 
  private:
