@@ -204,17 +204,29 @@ void RawSdlFrame(benchmark::State& state) {
   state.counters["quads"] = TheGame().Quads();
 }
 
-BENCHMARK(GameFrame<Shown::kRun>)->Name("RunFrame")->Unit(benchmark::kMillisecond);
-BENCHMARK(RawSdlFrame<Shown::kRun>)->Name("RunFrameRawSdl")->Unit(benchmark::kMillisecond);
-BENCHMARK(GameFrame<Shown::kWorld>)->Name("WorldScreenFrame")->Unit(benchmark::kMillisecond);
-BENCHMARK(RawSdlFrame<Shown::kWorld>)->Name("WorldScreenFrameRawSdl")->Unit(benchmark::kMillisecond);
+// Each scene's pair takes turns, so that a burst of load elsewhere falls on both sides alike. The scenes are
+// not interleaved: putting the other scene on show in between would change the frame being measured.
+void RegisterRounds() {
+  constexpr int kRounds = 7;
+  for (const Shown scene : {Shown::kRun, Shown::kWorld}) {
+    const std::string name = scene == Shown::kRun ? "RunFrame" : "WorldScreenFrame";
+    for (int round = 0; round < kRounds; ++round) {
+      benchmark::RegisterBenchmark(name.c_str(),
+                                   scene == Shown::kRun ? GameFrame<Shown::kRun> : GameFrame<Shown::kWorld>)
+          ->Unit(benchmark::kMillisecond);
+      benchmark::RegisterBenchmark((name + "RawSdl").c_str(),
+                                   scene == Shown::kRun ? RawSdlFrame<Shown::kRun> : RawSdlFrame<Shown::kWorld>)
+          ->Unit(benchmark::kMillisecond);
+    }
+  }
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  RegisterRounds();
   RatioReporter reporter;
-  // Not interleaved: putting the other scene on show in between would change the frame being measured.
-  reporter.RunAll(argc, argv, {RatioReporter::kRepetitions});
+  reporter.RunAll(argc, argv, {});
   const bool run_ok = reporter.Check("heavy run frame / raw SDL", "RunFrame", "RunFrameRawSdl", kRunRatioLimit);
   const bool world_ok =
       reporter.Check("world screen frame / raw SDL", "WorldScreenFrame", "WorldScreenFrameRawSdl", kWorldRatioLimit);

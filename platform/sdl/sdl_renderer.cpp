@@ -90,6 +90,13 @@ struct Quad {
   PointF bottom_right;
 };
 
+// Whether the quad's pixels are exactly the whole frame's, unscaled.
+bool CoversFrame(const Quad& quad, const Affine2D& transform, int frame_width, int frame_height) {
+  const PointF at = Apply(transform, quad.top_left);
+  return transform.m11 == 1 && transform.m12 == 0 && transform.m21 == 0 && transform.m22 == 1 && at.x == 0 &&
+         at.y == 0 && quad.source.Width() == frame_width && quad.source.Height() == frame_height;
+}
+
 // Moved, scaled or mirrored only: a copy samples the texels exactly, where SDL's software triangles
 // drift by up to one texel.
 void CopyUpright(SDL_Renderer* renderer, const Quad& quad, const Affine2D& transform, SDL_Color color) {
@@ -227,13 +234,27 @@ void SdlRenderer::BeginFrame(uint32_t clear_argb) {
   in_frame_ = true;
   text_.BeginFrame();
   SDL_SetRenderTarget(renderer_.get(), DrawingFrame());
-  const SDL_Color clear = ColorOf(clear_argb);
+  // Done with the first draw, unless that draw covers the whole frame with opaque texels itself (the
+  // screens' backgrounds): a clear is a pass over every pixel of the frame.
+  pending_clear_ = clear_argb;
+}
+
+void SdlRenderer::ClearIfPending() {
+  if (!pending_clear_) return;
+  const SDL_Color clear = ColorOf(*pending_clear_);
   SDL_SetRenderDrawColor(renderer_.get(), clear.r, clear.g, clear.b, clear.a);
   SDL_RenderClear(renderer_.get());
+  pending_clear_.reset();
+}
+
+SDL_Renderer* SdlRenderer::Handle() {
+  ClearIfPending();
+  return renderer_.get();
 }
 
 void SdlRenderer::EndFrame() {
   if (!in_frame_) return;
+  ClearIfPending();
   in_frame_ = false;
   drawing_ = 1 - drawing_;
   SDL_SetRenderTarget(renderer_.get(), nullptr);
@@ -263,9 +284,13 @@ void SdlRenderer::DrawQuad(const Texture& texture, float x, float y, const Rect&
                   {x + static_cast<float>(part.Width()), y + static_cast<float>(part.Height())}};
   const SDL_Color color = ColorOf(argb);
   // Blending an opaque texture drawn at full alpha changes no pixel, and costs time.
-  SDL_SetTextureBlendMode(quad.texture.Handle(), quad.texture.IsOpaque(quad.source) && color.a == 255
-                                                     ? SDL_BLENDMODE_NONE
-                                                     : SDL_BLENDMODE_BLEND);
+  const bool opaque = quad.texture.IsOpaque(quad.source) && color.a == 255;
+  SDL_SetTextureBlendMode(quad.texture.Handle(), opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  if (opaque && CoversFrame(quad, transform, size_.width, size_.height)) {
+    pending_clear_.reset();
+  } else {
+    ClearIfPending();
+  }
   if (transform.m12 == 0 && transform.m21 == 0) {
     CopyUpright(renderer_.get(), quad, transform, color);
     return;
@@ -281,6 +306,7 @@ void SdlRenderer::DrawQuad(const Texture& texture, float x, float y, const Rect&
 TextSize SdlRenderer::MeasureText(std::string_view utf8) { return text_.Measure(utf8); }
 
 void SdlRenderer::DrawText(std::string_view utf8, const Rect& box, uint32_t argb) {
+  ClearIfPending();
   // Nothing of the text can show in an empty box.
   if (box.Width() <= 0 || box.Height() <= 0) return;
   const TextCache::Line line = text_.Get(utf8);

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "platform/renderer.h"
 #include "platform/sdl/sdl_handles.h"
@@ -50,7 +51,8 @@ class SdlRenderer final : public Renderer {
   // Clears the output and copies the last finished frame onto it, without presenting: a modal loop draws
   // its own windows over that and presents.
   void CopyLastFrameToOutput();
-  SDL_Renderer* Handle() const { return renderer_.get(); }
+  // For drawing on the frame with SDL directly: the frame's clear is done first.
+  SDL_Renderer* Handle();
   // The last finished frame, for the owner of a panel renderer to show.
   SDL_Texture* FinishedFrame() const { return frames_[1 - drawing_].get(); }
   int TextRasterCount() const { return text_.RasterCount(); }
@@ -66,6 +68,7 @@ class SdlRenderer final : public Renderer {
                                                FrameSize size, bool presents);
 
   bool MakeFrameTargets();
+  void ClearIfPending();
   SDL_Texture* DrawingFrame() const { return frames_[drawing_].get(); }
 
   SurfacePtr surface_;  // the in-memory output; null when drawing to a window
@@ -75,6 +78,7 @@ class SdlRenderer final : public Renderer {
   bool presents_;  // a frame's end shows it in the window
   int drawing_ = 0;
   bool in_frame_ = false;
+  std::optional<uint32_t> pending_clear_;  // the colour of the frame's clear, not done yet
   int paced_frame_rate_ = 0;
   std::atomic<bool> targets_lost_ = false;  // set by SDL's event watch when target contents were lost
   TextCache text_;

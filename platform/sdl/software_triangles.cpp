@@ -26,46 +26,56 @@ bool IsTopLeft(const Point& a, const Point& b, bool clockwise) {
 
 int64_t FloorDiv(int64_t n, int64_t d) { return n / d - ((n % d != 0 && (n < 0) != (d < 0)) ? 1 : 0); }
 
-// The texel under each pixel of a span: texel coordinates floor(n / d) whose numerators grow by the same
-// step from pixel to pixel, walked as an index into the texels with remainders instead of a division each.
+// How the texel index moves from pixel to pixel along a row: texel coordinates are floor(n / d) for
+// numerators that grow by the same steps each pixel, so the index moves by the whole part of the steps and
+// by one more texel or row whenever a remainder carries.
+struct TexelStep {
+  TexelStep(int64_t step_x, int64_t step_y, int64_t denominator, int width)
+      : whole_x(FloorDiv(step_x, denominator)),
+        whole_y(FloorDiv(step_y, denominator)),
+        index(whole_y * width + whole_x),
+        remainder_x(step_x - whole_x * denominator),
+        remainder_y(step_y - whole_y * denominator),
+        denominator(denominator),
+        width(width) {}
+
+  int64_t whole_x;
+  int64_t whole_y;
+  int64_t index;
+  int64_t remainder_x;
+  int64_t remainder_y;
+  int64_t denominator;
+  int64_t width;
+};
+
+// The texel under each pixel of a span, walked as an index into the texels instead of a division each.
 class TexelWalk {
  public:
-  TexelWalk(int64_t numerator_x, int64_t numerator_y, int64_t step_x, int64_t step_y, int64_t denominator, int width) {
-    const int64_t x = FloorDiv(numerator_x, denominator);
-    const int64_t y = FloorDiv(numerator_y, denominator);
-    const int64_t whole_x = FloorDiv(step_x, denominator);
-    const int64_t whole_y = FloorDiv(step_y, denominator);
-    index_ = y * width + x;
-    index_step_ = whole_y * width + whole_x;
-    remainder_x_ = numerator_x - x * denominator;
-    remainder_y_ = numerator_y - y * denominator;
-    remainder_step_x_ = step_x - whole_x * denominator;
-    remainder_step_y_ = step_y - whole_y * denominator;
-    denominator_ = denominator;
-    width_ = width;
+  TexelWalk(const TexelStep& step, int64_t numerator_x, int64_t numerator_y) : step_(step) {
+    const int64_t x = FloorDiv(numerator_x, step.denominator);
+    const int64_t y = FloorDiv(numerator_y, step.denominator);
+    index_ = y * step.width + x;
+    remainder_x_ = numerator_x - x * step.denominator;
+    remainder_y_ = numerator_y - y * step.denominator;
   }
 
   int64_t Index() const { return index_; }
   // Without branches: whether a remainder carries changes from pixel to pixel with no pattern to predict.
   void Next() {
-    remainder_x_ += remainder_step_x_;
-    remainder_y_ += remainder_step_y_;
-    const int64_t carry_x = remainder_x_ >= denominator_ ? 1 : 0;
-    const int64_t carry_y = remainder_y_ >= denominator_ ? 1 : 0;
-    remainder_x_ -= denominator_ & -carry_x;
-    remainder_y_ -= denominator_ & -carry_y;
-    index_ += index_step_ + carry_x + (width_ & -carry_y);
+    remainder_x_ += step_.remainder_x;
+    remainder_y_ += step_.remainder_y;
+    const int64_t carry_x = remainder_x_ >= step_.denominator ? 1 : 0;
+    const int64_t carry_y = remainder_y_ >= step_.denominator ? 1 : 0;
+    remainder_x_ -= step_.denominator & -carry_x;
+    remainder_y_ -= step_.denominator & -carry_y;
+    index_ += step_.index + carry_x + (step_.width & -carry_y);
   }
 
  private:
-  int64_t index_;
-  int64_t index_step_;
-  int64_t remainder_x_;
-  int64_t remainder_y_;
-  int64_t remainder_step_x_;
-  int64_t remainder_step_y_;
-  int64_t denominator_;
-  int64_t width_;
+  const TexelStep step_;
+  int64_t index_ = 0;
+  int64_t remainder_x_ = 0;
+  int64_t remainder_y_ = 0;
 };
 
 // The texel as SDL modulates it by a colour that is the same at every corner; the channels it leaves
@@ -206,14 +216,14 @@ void DrawSoftwareTriangle(const Image& texels, const SDL_Vertex (&corners)[3], S
   const int64_t texel_step_x = step(across, &Point::x);
   const int64_t texel_step_y = step(across, &Point::y);
 
+  const TexelStep texel_step(texel_step_x, texel_step_y, area, texels.width);
   const auto fill = [&]<bool kColour, bool kAlpha>() {
     EdgeValues w = row;
     for (int64_t y = top; y < bottom; ++y, Step(w, down)) {
       const std::optional<Span> span = InsideSpan(w, bias, across, right - left);
       if (!span) continue;
-      TexelWalk texel(numerator(w, &Point::x) + span->first * texel_step_x,
-                      numerator(w, &Point::y) + span->first * texel_step_y, texel_step_x, texel_step_y, area,
-                      texels.width);
+      TexelWalk texel(texel_step, numerator(w, &Point::x) + span->first * texel_step_x,
+                      numerator(w, &Point::y) + span->first * texel_step_y);
       uint32_t* out = canvas.pixels + (y - canvas.area.y) * canvas.pitch + (left + span->first - canvas.area.x);
       for (int64_t x = span->first; x < span->end; ++x, ++out, texel.Next()) {
         const uint32_t texel_value = texels.pixels[static_cast<size_t>(texel.Index())];

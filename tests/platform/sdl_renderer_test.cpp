@@ -190,6 +190,40 @@ TEST_F(SdlRendererTest, SourceReachingPastTheTextureDrawsOnlyTheTexture) {
   }
 }
 
+TEST_F(SdlRendererTest, TheClearShowsWhereverTheFirstDrawDoesNotCoverTheFrameOpaquely) {
+  constexpr uint32_t kClear = 0xFF102030;
+  constexpr uint32_t kOpaque = 0xFF808080;
+  const auto opaque = renderer_->CreateTexture(SolidImage(plat::kFrameWidth, plat::kFrameHeight, kOpaque));
+  const Rect whole{0, 0, plat::kFrameWidth, plat::kFrameHeight};
+  // What the last frame left in the target must never show through.
+  DrawFrame(kWhite, [&](plat::Renderer& r) { r.DrawQuad(*opaque, 0, 0, whole, Affine2D::Identity(), kWhite); });
+  DrawFrame(kWhite, [](plat::Renderer&) {});
+  const struct {
+    const char* what;
+    float x;
+    Rect source;
+    uint32_t argb;
+    uint32_t top_left, bottom_right;
+  } cases[] = {
+      {"the whole frame, opaque", 0, whole, kWhite, kOpaque, kOpaque},
+      {"one column short", 0, {0, 0, plat::kFrameWidth - 1, plat::kFrameHeight}, kWhite, kOpaque, kClear},
+      {"one pixel along", 1, whole, kWhite, kClear, kOpaque},
+      {"half transparent", 0, whole, 0x80FFFFFF, 0xFF484F58, 0xFF484F58},
+  };
+  for (const auto& c : cases) {
+    const Image frame = DrawFrame(
+        kClear, [&](plat::Renderer& r) { r.DrawQuad(*opaque, c.x, 0, c.source, Affine2D::Identity(), c.argb); });
+    EXPECT_NEAR(testing_support::Red(frame.At(0, 0)), testing_support::Red(c.top_left), 1) << c.what;
+    EXPECT_NEAR(testing_support::Blue(frame.At(0, 0)), testing_support::Blue(c.top_left), 1) << c.what;
+    const uint32_t last = frame.At(plat::kFrameWidth - 1, plat::kFrameHeight - 1);
+    EXPECT_NEAR(testing_support::Red(last), testing_support::Red(c.bottom_right), 1) << c.what;
+    EXPECT_NEAR(testing_support::Blue(last), testing_support::Blue(c.bottom_right), 1) << c.what;
+  }
+  EXPECT_TRUE(testing_support::SamePixels(DrawFrame(kClear, [](plat::Renderer&) {}),
+                                          SolidImage(plat::kFrameWidth, plat::kFrameHeight, kClear)))
+      << "a frame with nothing drawn";
+}
+
 TEST_F(SdlRendererTest, ReadFrameGivesTheLastFinishedFrame) {
   const Image first = DrawFrame(0xFFFF0000, [](plat::Renderer&) {});
   EXPECT_EQ(first.width, plat::kFrameWidth);

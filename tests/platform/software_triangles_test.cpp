@@ -66,14 +66,13 @@ class SoftwareTrianglesTest : public testing_support::RenderTest {
   // The frame with the quad drawn by SDL's own triangles, and the frame with it drawn on the canvas.
   std::pair<Image, Image> DrawBothWays(const plat::sdl::SdlTexture& texture, const plat::sdl::TurnedCorners& corners,
                                        SDL_Color colour) {
-    SDL_Renderer* sdl = renderer_->Handle();
     const Image by_sdl = DrawFrame(kBackground, [&](plat::Renderer&) {
       SDL_SetTextureBlendMode(texture.Handle(), SDL_BLENDMODE_BLEND);
       constexpr int kIndices[6] = {0, 1, 2, 3, 4, 5};
-      SDL_RenderGeometry(sdl, texture.Handle(), corners.data(), 6, kIndices, 6);
+      SDL_RenderGeometry(renderer_->Handle(), texture.Handle(), corners.data(), 6, kIndices, 6);
     });
     const Image on_canvas = DrawFrame(kBackground, [&](plat::Renderer&) {
-      plat::sdl::DrawTurnedQuad(sdl, canvas_.get(), *texture.Texels(), corners, colour);
+      plat::sdl::DrawTurnedQuad(renderer_->Handle(), canvas_.get(), *texture.Texels(), corners, colour);
     });
     return {by_sdl, on_canvas};
   }
