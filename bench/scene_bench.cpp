@@ -36,6 +36,7 @@ namespace {
 constexpr double kWorldRatioLimit = 0.5;
 constexpr double kRunRatioLimit = 0.5;
 constexpr uint32_t kFrameMillis = 16;
+constexpr uint32_t kSceneSeed = 12;
 constexpr char kHeavyMap[] = "mapdata\\heavy.vmz";
 constexpr int kEnemies = 10;
 constexpr int kRunEffectTypes[] = {effect_type::kLight,       effect_type::kFire,  effect_type::kCloud,
@@ -124,6 +125,8 @@ class Game {
   void Show(Shown scene) {
     if (scene == shown_) return;
     shown_ = scene;
+    // The same frame in every run of the program, whatever was drawn before.
+    platform_.random.Seed(kSceneSeed);
     GetEffectManager()->Clear();
     if (scene == Shown::kRun) {
       ShowRun();
