@@ -78,22 +78,29 @@ class TexelWalk {
   int64_t remainder_y_ = 0;
 };
 
-// The texel as SDL modulates it by a colour that is the same at every corner; the channels it leaves
-// alone are chosen at compile time, since this runs for every pixel.
-template <bool kColour, bool kAlpha>
-uint32_t Modulate(uint32_t texel, SDL_Color colour) {
-  uint32_t a = texel >> 24;
-  uint32_t r = (texel >> 16) & 0xFF;
-  uint32_t g = (texel >> 8) & 0xFF;
-  uint32_t b = texel & 0xFF;
-  if constexpr (kColour) {
-    r = r * colour.r / 255;
-    g = g * colour.g / 255;
-    b = b * colour.b / 255;
+// The texel as SDL modulates it by a colour that is the same at every corner: each channel times the
+// colour's, divided by 255, rounded down. Looked up per channel, since this runs for every pixel.
+class Modulation {
+ public:
+  explicit Modulation(SDL_Color colour) {
+    for (uint32_t value = 0; value < 256; ++value) {
+      alpha_[value] = value * colour.a / 255 << 24;
+      red_[value] = value * colour.r / 255 << 16;
+      green_[value] = value * colour.g / 255 << 8;
+      blue_[value] = value * colour.b / 255;
+    }
   }
-  if constexpr (kAlpha) a = a * colour.a / 255;
-  return a << 24 | r << 16 | g << 8 | b;
-}
+
+  uint32_t Apply(uint32_t texel) const {
+    return alpha_[texel >> 24] | red_[(texel >> 16) & 0xFF] | green_[(texel >> 8) & 0xFF] | blue_[texel & 0xFF];
+  }
+
+ private:
+  std::array<uint32_t, 256> alpha_;
+  std::array<uint32_t, 256> red_;
+  std::array<uint32_t, 256> green_;
+  std::array<uint32_t, 256> blue_;
+};
 
 using EdgeValues = std::array<int64_t, 3>;
 
@@ -217,7 +224,7 @@ void DrawSoftwareTriangle(const Image& texels, const SDL_Vertex (&corners)[3], S
   const int64_t texel_step_y = step(across, &Point::y);
 
   const TexelStep texel_step(texel_step_x, texel_step_y, area, texels.width);
-  const auto fill = [&]<bool kColour, bool kAlpha>() {
+  const auto fill = [&](auto texel_of) {
     EdgeValues w = row;
     for (int64_t y = top; y < bottom; ++y, Step(w, down)) {
       const std::optional<Span> span = InsideSpan(w, bias, across, right - left);
@@ -227,20 +234,15 @@ void DrawSoftwareTriangle(const Image& texels, const SDL_Vertex (&corners)[3], S
       uint32_t* out = canvas.pixels + (y - canvas.area.y) * canvas.pitch + (left + span->first - canvas.area.x);
       for (int64_t x = span->first; x < span->end; ++x, ++out, texel.Next()) {
         const uint32_t texel_value = texels.pixels[static_cast<size_t>(texel.Index())];
-        *out = Modulate<kColour, kAlpha>(texel_value, colour);
+        *out = texel_of(texel_value);
       }
     }
   };
-  const bool colour_modulates = colour.r != 255 || colour.g != 255 || colour.b != 255;
-  const bool alpha_modulates = colour.a != 255;
-  if (colour_modulates && alpha_modulates) {
-    fill.operator()<true, true>();
-  } else if (colour_modulates) {
-    fill.operator()<true, false>();
-  } else if (alpha_modulates) {
-    fill.operator()<false, true>();
+  if (colour.r == 255 && colour.g == 255 && colour.b == 255 && colour.a == 255) {
+    fill([](uint32_t texel) { return texel; });
   } else {
-    fill.operator()<false, false>();
+    const Modulation modulation(colour);
+    fill([&modulation](uint32_t texel) { return modulation.Apply(texel); });
   }
 }
 
