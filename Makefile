@@ -39,5 +39,5 @@ test: dev
 	ctest --preset dev -j $(JOBS)
 
 # Fails on any tracked C++ source that clang-format would change (the style is .clang-format's).
-format-check:
+format-check: setup
 	git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format-14 --dry-run --Werror
