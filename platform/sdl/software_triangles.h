@@ -23,8 +23,8 @@ struct Canvas {
 // SDL_RenderGeometry: corners cut to whole pixels and texels, pixel centres tested with the top-left
 // rule, and each pixel's texel the floor of the corners' barycentric mix (SDL stops that mix one texel
 // short of the far edges). The texel is modulated by the colour as SDL does, then stored unblended, so
-// that blending the canvas onto the frame afterwards gives SDL's pixels. Only the canvas's own pixels are
-// written.
+// that blending the canvas onto the frame afterwards gives SDL's pixels up to the blend's rounding (a
+// channel may differ by 2). Only the canvas's own pixels are written.
 void DrawSoftwareTriangle(const Image& texels, const SDL_Vertex (&corners)[3], SDL_Color colour, const Canvas& canvas);
 
 // A turned quad as two triangles that share no vertex: the first three corners and the last three.
