@@ -1,8 +1,10 @@
 #include "platform/sdl/sdl_window.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include "frame_probe.h"
+#include "platform/sdl/sdl_renderer.h"
 #include "platform/sdl/testing/window_events.h"
 
 namespace {
@@ -54,6 +56,13 @@ TEST(SdlWindow, RendererDrawsFramesOfTheWindow) {
   EXPECT_EQ(frame.width, 640);
   EXPECT_EQ(frame.height, 480);
   EXPECT_TRUE(testing_support::FindChanged(frame, 0xFF505050).Empty());
+
+  // SDL's software renderer says it waits for the display whatever its window does: its frames are paced.
+  SDL_RendererInfo info;
+  ASSERT_EQ(SDL_GetRendererInfo(static_cast<plat::sdl::SdlRenderer&>(*renderer).Handle(), &info), 0);
+  if ((info.flags & SDL_RENDERER_SOFTWARE) != 0) {
+    EXPECT_GT(renderer->PacedFrameRate(), 0);
+  }
 }
 
 TEST(SdlWindow, QuitIsRequestedOncePostedAndEventsRunDry) {
