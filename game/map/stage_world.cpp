@@ -5,6 +5,7 @@
 #include <optional>
 #include <utility>
 
+#include "framework/texture_manager.h"
 #include "game/map/cell_kind.h"
 #include "game/map/edge_auto_tiling.h"
 #include "game/map/stage_map_reader.h"
@@ -52,10 +53,16 @@ void StageWorld::Adopt(StageMap map) {
 }
 
 bool StageWorld::LoadMap(std::string_view path) {
+  const std::optional<std::vector<uint8_t>> bytes = files_.ReadAll(path);
+  if (!bytes) return LoadMapText(path, std::nullopt);
+  return LoadMapText(path, std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
+}
+
+bool StageWorld::LoadMapText(std::string_view path, std::optional<std::string_view> text) {
+  // The last map's images go with it; this one names its own as it draws.
+  if (TextureManager* textures = GetTextureManager()) textures->ReleaseMapImages();
   std::optional<StageMap> map;
-  if (const std::optional<std::vector<uint8_t>> bytes = files_.ReadAll(path)) {
-    map = ReadStageMap({reinterpret_cast<const char*>(bytes->data()), bytes->size()}, random_);
-  }
+  if (text) map = ReadStageMap(*text, random_);
   scroll_ = {0, 0};
   if (!map) {
     Clear();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -47,6 +48,8 @@ class StageWorld : public Singleton<StageWorld>, public Sprite {
   // phase. A file that cannot be opened or makes no level leaves the world cleared and not loaded, shows
   // the open-error box and asks the program to quit; the result is then false.
   bool LoadMap(std::string_view path);
+  // LoadMap of a file already read: `text` holds its contents, or nothing when it could not be read.
+  bool LoadMapText(std::string_view path, std::optional<std::string_view> text);
 
   // The tile for a kind; paper takes one of its five pictures at random.
   int KindToTile(CellKind kind);
