@@ -1,8 +1,8 @@
 #include "framework/sound_manager.h"
 
-#include <optional>
-#include <vector>
+#include <string>
 
+#include "framework/effect_samples.h"
 #include "framework/result_code.h"
 #include "framework/sound_trace.h"
 #include "framework/wave_file.h"
@@ -10,10 +10,6 @@
 namespace {
 
 static_assert(kSoundEffectCount == plat::Audio::kChannelCount);
-
-// A data chunk that declares more than this, or more than its whole file holds, is taken for damage
-// rather than allocated.
-constexpr uint32_t kMaxEffectBytes = uint32_t{64} << 20;
 
 }  // namespace
 
@@ -50,17 +46,11 @@ bool SoundManager::LoadAll() {
 uint32_t SoundManager::Create(int index, std::string_view file_name) {
   WaveFile wave(files_, trace_);
   wave.Open(file_name);
-  const uint32_t size = wave.GetSize();
-  if (size == 0) return result::kFail;  // nothing opened, or no samples: already traced, or nothing to say
-  if (size > kMaxEffectBytes || size > wave.FileSize()) {
-    return TraceSoundFailure(trace_, result::kInvalidArgument, "CreateSoundBuffer");
+  EffectSamples effect;
+  if (const uint32_t read = ReadEffectSamples(wave, trace_, effect); read != result::kOk) return read;
+  if (!audio_.Install(index, effect.format, effect.samples)) {
+    return TraceSoundFailure(trace_, result::kFail, "CreateSoundBuffer (" + std::string(file_name) + ")");
   }
-  const std::optional<plat::PcmFormat> format = ToPcmFormat(*wave.Format());
-  if (!format) return TraceSoundFailure(trace_, result::kFail, "CreateSoundBuffer");
-
-  std::vector<uint8_t> samples(size);
-  if (const uint32_t filled = wave.FillBuffer(samples); filled != result::kOk) return filled;
-  if (!audio_.Install(index, *format, samples)) return TraceSoundFailure(trace_, result::kFail, "CreateSoundBuffer");
   sounds_[static_cast<size_t>(index)] = std::make_unique<Sound>(audio_, random_, index);
   return result::kOk;
 }

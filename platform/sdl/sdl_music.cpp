@@ -45,7 +45,11 @@ void SdlMusic::MusicFree::operator()(Mix_Music* music) const { Mix_FreeMusic(mus
 
 bool SdlMusic::Open() {
   if (open_) return true;
-  const std::optional<std::string> sound_font = FindSoundFont(SoundFontSetting(), DebianSoundFonts(), FileExists);
+  const SoundFontChoice choice = FindSoundFont(SoundFontSetting(), DebianSoundFonts(), FileExists);
+  for (const std::string& missing : choice.missing) {
+    std::fprintf(stderr, "SDL_SOUNDFONTS names a file that does not exist: %s\n", missing.c_str());
+  }
+  const std::optional<std::string>& sound_font = choice.paths;
   if (!sound_font) {
     std::fprintf(stderr, "music disabled: no General MIDI SoundFont (set SDL_SOUNDFONTS or install one)\n");
     return false;
@@ -54,6 +58,7 @@ bool SdlMusic::Open() {
     std::fprintf(stderr, "music disabled: no audio device (%s)\n", SDL_GetError());
     return false;
   }
+  if (!choice.missing.empty()) std::fprintf(stderr, "music: using the SoundFont %s\n", sound_font->c_str());
   Mix_SetSoundFonts(sound_font->c_str());
   open_ = true;
   return true;

@@ -88,7 +88,7 @@ TEST_F(SoundManagerTest, MissingLogoLeavesOnlyThatEffectSilent) {
 
   EXPECT_EQ(sounds->Init(), result::kFail) << "the failure is reported, though callers go on";
 
-  EXPECT_THAT(TraceMessages(), ElementsAre("FindResource hr=0x80004005"));
+  EXPECT_THAT(TraceMessages(), ElementsAre("FindResource (sound\\logo.wav) hr=0x80004005"));
   const size_t before = audio.Calls().size();
   sounds->PlaySound(kSoundLogo);
   sounds->StopSound(kSoundLogo);
@@ -113,7 +113,7 @@ TEST_F(SoundManagerTest, SamplesTheDeviceRefusesLeaveTheSlotEmpty) {
 
   sounds->Init();
 
-  EXPECT_THAT(TraceMessages(), ElementsAre("CreateSoundBuffer hr=0x80004005"));
+  EXPECT_THAT(TraceMessages(), ElementsAre("CreateSoundBuffer (sound\\set_mud.wav) hr=0x80004005"));
   const size_t before = audio.Calls().size();
   sounds->PlaySound(kSoundSetMud);
   EXPECT_THAT(CallsSince(audio, before), IsEmpty());

@@ -21,6 +21,7 @@ using ::testing::ElementsAreArray;
 
 constexpr auto kU8 = plat::SampleType::kUnsigned8;
 constexpr auto kS16 = plat::SampleType::kSigned16;
+constexpr auto kS32 = plat::SampleType::kSigned32;
 constexpr auto kF32 = plat::SampleType::kFloat32;
 
 const Bytes kSamples = {0x10, 0x80, 0xF0, 0x7F};
@@ -34,6 +35,11 @@ Bytes WithExtraSizeField(Bytes format_body, uint16_t extra_size) {
 Bytes CutTo(Bytes bytes, size_t size) {
   bytes.resize(size);
   return bytes;
+}
+
+// The 22 extra bytes of the extensible format: valid bits, channel mask, then a sub-format of this tag.
+Bytes Extensible(uint16_t tag) {
+  return {16, 0, 4, 0, 0, 0, static_cast<uint8_t>(tag), 0, 0, 0, 0, 0, 0x10, 0, 0x80, 0, 0, 0xAA, 0, 0x38, 0x9B, 0x71};
 }
 
 struct ReaderCase {
@@ -50,7 +56,7 @@ std::vector<ReaderCase> ReaderCases() {
   const Bytes pcm8 = FormatBody(1, 1, 22050, 8);
   const Bytes data = Chunk("data", kSamples);
   const Bytes adpcm = FormatBody(2, 1, 22050, 4, Bytes{0xF4, 0x01, 0x07, 0x00});
-  const std::string read_format = "ReadMMIO hr=0x80004005";
+  const std::string read_format = "ReadMMIO (sound\\logo.wav) hr=0x80004005";
   return {
       {"8-bit mono", Riff({Chunk("fmt ", pcm8), data}), {}, plat::PcmFormat{kU8, 1, 22050}, kSamples},
       {"16-bit stereo", riff::PcmWave(2, 16, kSamples, 44100), {}, plat::PcmFormat{kS16, 2, 44100}, kSamples},
@@ -65,52 +71,56 @@ std::vector<ReaderCase> ReaderCases() {
        {},
        plat::PcmFormat{kU8, 1, 22050},
        kSamples},
-      {"missing file", std::nullopt, {"FindResource hr=0x80004005"}, std::nullopt, {}},
-      {"not a RIFF file", Bytes(64, 'x'), {"mmioFOURCC hr=0x80004005", read_format}, std::nullopt, {}},
+      {"missing file", std::nullopt, {"FindResource (sound\\logo.wav) hr=0x80004005"}, std::nullopt, {}},
+      {"not a RIFF file",
+       Bytes(64, 'x'),
+       {"mmioFOURCC (sound\\logo.wav) hr=0x80004005", read_format},
+       std::nullopt,
+       {}},
       {"RIFF of another form",
        Riff({Chunk("fmt ", pcm8), data}, "AVI "),
-       {"mmioFOURCC hr=0x80004005", read_format},
+       {"mmioFOURCC (sound\\logo.wav) hr=0x80004005", read_format},
        std::nullopt,
        {}},
       {"shorter than a RIFF header",
        Bytes{'R', 'I', 'F', 'F', 4, 0, 0, 0, 'W'},
-       {"mmioDescend hr=0x80004005", read_format},
+       {"mmioDescend (sound\\logo.wav) hr=0x80004005", read_format},
        std::nullopt,
        {}},
-      {"no format chunk", Riff({data}), {"mmioDescend hr=0x80004005", read_format}, std::nullopt, {}},
+      {"no format chunk", Riff({data}), {"mmioDescend (sound\\logo.wav) hr=0x80004005", read_format}, std::nullopt, {}},
       {"format chunk under 16 bytes",
        Riff({Chunk("fmt ", CutTo(pcm8, 14)), data}),
-       {"sizeof(PCMWAVEFORMAT) hr=0x80004005", read_format},
+       {"sizeof(PCMWAVEFORMAT) (sound\\logo.wav) hr=0x80004005", read_format},
        std::nullopt,
        {}},
       {"file ends inside the format",
        CutTo(Riff({Chunk("fmt ", pcm8)}), 12 + 8 + 10),
-       {"mmioRead hr=0x80004005", read_format},
+       {"mmioRead (sound\\logo.wav) hr=0x80004005", read_format},
        std::nullopt,
        {}},
       {"format chunk declared past the end of the file",
        Riff({Chunk("fmt ", pcm8, 1000)}),
-       {"mmioAscend hr=0x80004005", read_format},
+       {"mmioAscend (sound\\logo.wav) hr=0x80004005", read_format},
        std::nullopt,
        {}},
       {"non-PCM format without its extra size",
        Riff({Chunk("fmt ", FormatBody(2, 1, 22050, 4)), data}),
-       {"mmioRead hr=0x80004005", read_format},
+       {"mmioRead (sound\\logo.wav) hr=0x80004005", read_format},
        std::nullopt,
        {}},
       {"non-PCM extra size past its chunk",
        Riff({Chunk("fmt ", WithExtraSizeField(adpcm, 10)), data}),
-       {"mmioRead hr=0x80004005", read_format},
+       {"mmioRead (sound\\logo.wav) hr=0x80004005", read_format},
        std::nullopt,
        {}},
       {"non-PCM format the device cannot play",
        Riff({Chunk("fmt ", adpcm), data}),
-       {"CreateSoundBuffer hr=0x80004005"},
+       {"CreateSoundBuffer (sound\\logo.wav) hr=0x80004005"},
        std::nullopt,
        {}},
       {"no data chunk",
        Riff({Chunk("fmt ", pcm8)}),
-       {"mmioDescend hr=0x80004005", "ResetFile hr=0x80004005"},
+       {"mmioDescend (sound\\logo.wav) hr=0x80004005", "ResetFile (sound\\logo.wav) hr=0x80004005"},
        std::nullopt,
        {}},
       {"data chunk outside the RIFF size",
@@ -119,13 +129,13 @@ std::vector<ReaderCase> ReaderCases() {
          file[4] = 4 + 8 + 16;  // the RIFF chunk ends after the format chunk
          return file;
        }(),
-       {"mmioDescend hr=0x80004005", "ResetFile hr=0x80004005"},
+       {"mmioDescend (sound\\logo.wav) hr=0x80004005", "ResetFile (sound\\logo.wav) hr=0x80004005"},
        std::nullopt,
        {}},
       {"empty data chunk", Riff({Chunk("fmt ", pcm8), Chunk("data", {})}), {}, std::nullopt, {}},
       {"data size larger than the file",
        Riff({Chunk("fmt ", pcm8), Chunk("data", kSamples, 0x7FFFFFF0)}),
-       {"CreateSoundBuffer hr=0x80070057"},
+       {"CreateSoundBuffer (sound\\logo.wav) hr=0x80070057"},
        std::nullopt,
        {}},
       {"8-bit data cut short ends in silence",
@@ -133,6 +143,36 @@ std::vector<ReaderCase> ReaderCases() {
        {},
        plat::PcmFormat{kU8, 1, 22050},
        {0x10, 0x80, 0xF0, 0x7F, 128, 128, 128}},
+      {"24-bit stereo widened to 32 bits, a trailing part of a sample dropped",
+       riff::PcmWave(2, 24, Bytes{1, 2, 3, 4, 5, 6, 7}),
+       {},
+       plat::PcmFormat{kS32, 2, 22050},
+       {0, 1, 2, 3, 0, 4, 5, 6}},
+      {"extensible PCM",
+       Riff({Chunk("fmt ", FormatBody(0xFFFE, 1, 22050, 16, Extensible(1))), data}),
+       {},
+       plat::PcmFormat{kS16, 1, 22050},
+       kSamples},
+      {"extensible 24-bit PCM",
+       Riff({Chunk("fmt ", FormatBody(0xFFFE, 1, 22050, 24, Extensible(1))), Chunk("data", {1, 2, 3})}),
+       {},
+       plat::PcmFormat{kS32, 1, 22050},
+       {0, 1, 2, 3}},
+      {"extensible float",
+       Riff({Chunk("fmt ", FormatBody(0xFFFE, 1, 8000, 32, Extensible(3))), data}),
+       {},
+       plat::PcmFormat{kF32, 1, 8000},
+       kSamples},
+      {"extensible of another kind",
+       Riff({Chunk("fmt ", FormatBody(0xFFFE, 1, 22050, 16, Extensible(2))), data}),
+       {"CreateSoundBuffer (sound\\logo.wav) hr=0x80004005"},
+       std::nullopt,
+       {}},
+      {"extensible with a short extra",
+       Riff({Chunk("fmt ", FormatBody(0xFFFE, 1, 22050, 16, CutTo(Extensible(1), 21))), data}),
+       {"CreateSoundBuffer (sound\\logo.wav) hr=0x80004005"},
+       std::nullopt,
+       {}},
       {"16-bit data cut short ends in silence",
        Riff({Chunk("fmt ", FormatBody(1, 1, 22050, 16)), Chunk("data", kSamples, 8)}),
        {},
