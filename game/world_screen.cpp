@@ -37,8 +37,6 @@ constexpr std::array<Sparkle, WorldScreen::kSparkleCount> kSparkles = {{
     {301.0f, 155.0f, 0.45f},
     {312.0f, 156.0f, 0.4f},
 }};
-// Sparkles show from this progress on.
-constexpr int kSparkleProgress = 2;
 
 // Petals start just above the screen, at random places and sizes, one every 0.1 to 1 s.
 constexpr float kPetalY = -5.0f;
@@ -208,6 +206,7 @@ void WorldScreen::HoverPass() {
   // From the highest offered stage down, then the ranking object: the last one under the pointer wins.
   for (int index = progress_; index >= object::kStage0; --index) {
     TestHover(index);
+    // Sparkles show once stage 2 is offered.
     if (index == object::kStage2) StepSparkles(GetApp()->GetDelta());
   }
   sign_board_->FrameMove();
