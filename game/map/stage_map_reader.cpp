@@ -31,9 +31,11 @@ std::optional<std::array<int32_t, N>> ReadNumbers(MapTextScanner& stream) {
 
 class StageMapReader {
  public:
-  StageMapReader(std::string_view text, plat::Random& random) : text_(text), random_(random) {}
+  StageMapReader(std::string_view text, plat::Random& random, StageMap& map) : text_(text), random_(random), map_(map) {
+    map_.Clear();
+  }
 
-  std::optional<StageMap> Read();
+  bool Read();
 
  private:
   using Handler = void (StageMapReader::*)(MapTextScanner& line);
@@ -73,7 +75,7 @@ class StageMapReader {
 
   MapTextScanner text_;
   plat::Random& random_;
-  StageMap map_;
+  StageMap& map_;
   int current_slot_ = 0;  // -1 while the block of a slot outside 0 to 49 is skipped
   int current_point_count_ = 0;
   bool lower_read_ = false;
@@ -98,15 +100,12 @@ const std::array<StageMapReader::Key, 15> StageMapReader::kKeys = {{
     {"*GATE_COUNT", &StageMapReader::ReadGates},
 }};
 
-std::optional<StageMap> StageMapReader::Read() {
+bool StageMapReader::Read() {
   while (!text_.AtEnd() && !rejected_) {
     MapTextScanner line(text_.NextLine());
     if (const std::optional<std::string_view> key = line.NextWord()) Dispatch(*key, line);
   }
-  if (rejected_ || !lower_read_ || !SizeValid() || !map_.Contains(map_.start) || !map_.Contains(map_.end)) {
-    return std::nullopt;
-  }
-  return std::move(map_);
+  return !rejected_ && lower_read_ && SizeValid() && map_.Contains(map_.start) && map_.Contains(map_.end);
 }
 
 void StageMapReader::Dispatch(std::string_view key, MapTextScanner& line) {
@@ -247,5 +246,11 @@ MatterRecord* StageMapReader::CurrentSlot() {
 }  // namespace
 
 std::optional<StageMap> ReadStageMap(std::string_view text, plat::Random& random) {
-  return StageMapReader(text, random).Read();
+  StageMap map;
+  if (!ReadStageMap(text, random, map)) return std::nullopt;
+  return map;
+}
+
+bool ReadStageMap(std::string_view text, plat::Random& random, StageMap& map) {
+  return StageMapReader(text, random, map).Read();
 }

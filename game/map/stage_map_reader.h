@@ -19,3 +19,6 @@ inline constexpr int kMaxToolUses = 999;
 // are not bare names, gate lines that leave the map or do not join two gate cells; a grid or list stops
 // at its first word that is not a number. Tool maximums are kept within 0 to kMaxToolUses.
 std::optional<StageMap> ReadStageMap(std::string_view text, plat::Random& random);
+// The same into `map`, whose layers are reused; false for a file that makes no level, leaving `map` holding
+// whatever was read.
+bool ReadStageMap(std::string_view text, plat::Random& random, StageMap& map);

@@ -41,10 +41,12 @@ bool StageWorld::Init() {
   return true;
 }
 
-void StageWorld::Clear() { Adopt(StageMap{}); }
+void StageWorld::Clear() {
+  map_.Clear();
+  ForgetLevel();
+}
 
-void StageWorld::Adopt(StageMap map) {
-  map_ = std::move(map);
+void StageWorld::ForgetLevel() {
   margin_x_ = 0;
   margin_y_ = 0;
   loaded_ = false;
@@ -61,15 +63,15 @@ bool StageWorld::LoadMap(std::string_view path) {
 bool StageWorld::LoadMapText(std::string_view path, std::optional<std::string_view> text) {
   // The last map's images go with it; this one names its own as it draws.
   if (TextureManager* textures = GetTextureManager()) textures->ReleaseMapImages();
-  std::optional<StageMap> map;
-  if (text) map = ReadStageMap(*text, random_);
+  // Read into the level's own layers, which keep their room from one map to the next.
+  const bool read = text && ReadStageMap(*text, random_, map_);
   scroll_ = {0, 0};
-  if (!map) {
+  if (!read) {
     Clear();
     ReportOpenError(path);
     return false;
   }
-  Adopt(std::move(*map));
+  ForgetLevel();
   initial_lower_ = map_.lower;
   initial_edges_ = map_.edges;
   margin_x_ = CentringMargin(map_.width);

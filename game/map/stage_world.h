@@ -119,8 +119,8 @@ class StageWorld : public Singleton<StageWorld>, public Sprite {
   void SetHideCentre(bool hide) { hide_centre_ = hide; }
 
  private:
-  // Puts `map` in place of the level with no edit state left, not yet loaded.
-  void Adopt(StageMap map);
+  // Leaves no edit state of the last level: no margins, no undo steps, not loaded.
+  void ForgetLevel();
   IntPoint CellUnder(int x, int y) const;
   bool PointerOnField() const;
   void ReportOpenError(std::string_view path);
