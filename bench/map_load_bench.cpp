@@ -13,7 +13,7 @@
 
 #include "bench/ratio_reporter.h"
 #include "framework/frame_timer.h"
-#include "game/map/stage_world.h"
+#include "game/field/stage_world.h"
 #include "platform/fakes/fake_clock.h"
 #include "platform/fakes/fake_dialogs.h"
 #include "platform/fakes/fake_window.h"

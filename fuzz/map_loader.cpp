@@ -10,7 +10,7 @@
 
 #include "counting_dialogs.h"
 #include "framework/frame_timer.h"
-#include "game/map/stage_world.h"
+#include "game/field/stage_world.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/player_data.h"
+#include "game/player/player_data.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const PlayerData first = ParsePlayerData(std::string_view(reinterpret_cast<const char*>(data), size));

@@ -1,8 +1,8 @@
 #include "game/game_app.h"
 
 #include "framework/result_code.h"
-#include "game/portrait_widget.h"
-#include "game/ranking_board.h"
+#include "game/overlay/portrait_widget.h"
+#include "game/overlay/ranking_board.h"
 #include "game/scene_factory.h"
 
 namespace {

@@ -17,8 +17,8 @@
 #include "framework/sound_manager.h"
 #include "framework/texture_manager.h"
 #include "game/effects/effect_manager.h"
-#include "game/map/stage_world.h"
-#include "game/mouse_cursor.h"
+#include "game/field/stage_world.h"
+#include "game/overlay/mouse_cursor.h"
 #include "platform/services.h"
 
 class PortraitWidget;

@@ -1,8 +1,8 @@
 #include "game/scene_factory.h"
 
-#include "game/logo_scene.h"
-#include "game/play_scene.h"
-#include "game/world_screen.h"
+#include "game/logo/logo_scene.h"
+#include "game/play/play_scene.h"
+#include "game/world/world_screen.h"
 
 std::unique_ptr<Scene> MakeGameScene(int32_t id) {
   switch (id) {

@@ -3,7 +3,7 @@
 #include <array>
 #include <memory>
 
-#include "game/map/stage_map_types.h"
+#include "stagemap/stage_map_types.h"
 
 // The editor's undo levels: copies of both layers, each taken just after a recorded change. All levels
 // are allocated up front so recording never allocates. When all are in use a new level takes the place

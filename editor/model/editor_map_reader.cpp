@@ -6,10 +6,10 @@
 
 #include "editor/model/file_codes.h"
 #include "editor/model/unlinked_gate.h"
-#include "game/map/cell_kind.h"
-#include "game/map/map_grids.h"
-#include "game/map/map_text_scanner.h"
 #include "platform/files.h"
+#include "stagemap/cell_kind.h"
+#include "stagemap/map_grids.h"
+#include "stagemap/map_text_scanner.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <optional>
 #include <string_view>
 
-#include "game/map/stage_map.h"
 #include "platform/random.h"
+#include "stagemap/stage_map.h"
 
 // Reads the text of a stage map file into the editor's map: names kept bare, object points read as
 // numbers with fractions, each gate line giving both its ends a colour of its own drawn from `random`,

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/map/stage_map.h"
+#include "stagemap/stage_map.h"
 
 // The text of a stage map file for the editor's map, with CR LF line ends. Names are written as the map
 // holds them (bare), object points as whole cell numbers, and of the gate records only the two ends of

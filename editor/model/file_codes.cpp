@@ -1,6 +1,6 @@
 #include "editor/model/file_codes.h"
 
-#include "game/map/cell_kind.h"
+#include "stagemap/cell_kind.h"
 
 namespace {
 

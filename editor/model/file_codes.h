@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/map/stage_map_types.h"
 #include "platform/random.h"
+#include "stagemap/stage_map_types.h"
 
 // The file code written for a kind as the editor paints it: paper takes one of its five pictures and
 // stone one of its two, freshly drawn on every call; 0 for a kind that has no code.

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "editor/model/unlinked_gate.h"
-#include "game/map/cell_kind.h"
+#include "stagemap/cell_kind.h"
 
 namespace {
 

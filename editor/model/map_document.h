@@ -8,11 +8,11 @@
 
 #include "editor/model/edit_history.h"
 #include "editor/model/tool_mode.h"
-#include "game/map/stage_map.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/geometry.h"
 #include "platform/random.h"
+#include "stagemap/stage_map.h"
 
 // Why a save wrote nothing.
 enum class SaveResult {

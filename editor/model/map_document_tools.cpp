@@ -1,6 +1,6 @@
 #include "editor/model/file_codes.h"
 #include "editor/model/map_document.h"
-#include "game/map/edge_auto_tiling.h"
+#include "stagemap/edge_auto_tiling.h"
 
 namespace {
 

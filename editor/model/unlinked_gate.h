@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/map/stage_map_types.h"
+#include "stagemap/stage_map_types.h"
 
 // The gate record of a cell that no pair has written: not used, its partner nowhere.
 inline constexpr GateCell kUnlinkedGate{

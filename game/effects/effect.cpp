@@ -1,7 +1,7 @@
 #include "game/effects/effect.h"
 
+#include "game/field/stage_world.h"
 #include "game/game_app.h"
-#include "game/map/stage_world.h"
 
 bool Effect::FrameMove() {
   SetRotation(effect_rotation_);

@@ -1,12 +1,12 @@
 #include "game/effects/effect_factory.h"
 
-#include "game/effects/cloud_effects.h"
-#include "game/effects/create_enemy_effect.h"
-#include "game/effects/food_effect.h"
-#include "game/effects/glow_effects.h"
-#include "game/effects/petal_effect.h"
-#include "game/effects/scaling_effects.h"
-#include "game/effects/teleport_effect.h"
+#include "game/effects/kinds/cloud_effects.h"
+#include "game/effects/kinds/create_enemy_effect.h"
+#include "game/effects/kinds/food_effect.h"
+#include "game/effects/kinds/glow_effects.h"
+#include "game/effects/kinds/petal_effect.h"
+#include "game/effects/kinds/scaling_effects.h"
+#include "game/effects/kinds/teleport_effect.h"
 
 std::unique_ptr<Effect> MakeEffect(int32_t type) {
   switch (type) {

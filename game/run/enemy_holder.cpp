@@ -4,11 +4,11 @@
 
 #include "framework/input_listener.h"
 #include "framework/sound_manager.h"
-#include "game/character_kinds.h"
-#include "game/clickable_creature.h"
+#include "game/characters/character_kinds.h"
+#include "game/characters/clickable_creature.h"
 #include "game/effects/effect_factory.h"
 #include "game/game_app.h"
-#include "game/mouse_cursor.h"
+#include "game/overlay/mouse_cursor.h"
 #include "game/run/play_mode.h"
 #include "game/run/run_effects.h"
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "game/map/stage_map_types.h"
+#include "stagemap/stage_map_types.h"
 
 class ClickableCreature;
 class PlayMode;

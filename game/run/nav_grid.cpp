@@ -1,6 +1,6 @@
 #include "game/run/nav_grid.h"
 
-#include "game/map/stage_world.h"
+#include "game/field/stage_world.h"
 
 namespace {
 

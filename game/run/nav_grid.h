@@ -3,8 +3,8 @@
 #include <array>
 #include <vector>
 
-#include "game/map/layer.h"
-#include "game/map/stage_map_types.h"
+#include "stagemap/layer.h"
+#include "stagemap/stage_map_types.h"
 
 class StageWorld;
 

@@ -6,11 +6,11 @@
 #include "framework/input_device.h"
 #include "framework/music_player.h"
 #include "framework/sound_manager.h"
+#include "game/characters/walking_character.h"
 #include "game/effects/effect_factory.h"
+#include "game/field/stage_world.h"
 #include "game/game_app.h"
-#include "game/map/stage_world.h"
 #include "game/run/run_effects.h"
-#include "game/walking_character.h"
 #include "platform/input.h"
 
 namespace {

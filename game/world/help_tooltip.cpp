@@ -1,6 +1,6 @@
 #include "game/world/help_tooltip.h"
 
-#include "game/mouse_cursor.h"
+#include "game/overlay/mouse_cursor.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "game/character_kinds.h"
+#include "game/characters/character_kinds.h"
 #include "game/game_app.h"
 
 namespace {

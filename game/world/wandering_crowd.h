@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "framework/singleton.h"
-#include "game/walking_character.h"
+#include "game/characters/walking_character.h"
 
 // The world screen's show of the player's collection: one walking character per collected kind, each
 // walking to a random point of a small area in the middle of the screen, resting, then walking on. Drawn

@@ -1,6 +1,6 @@
 #include "game/world/world_button.h"
 
-#include "game/mouse_cursor.h"
+#include "game/overlay/mouse_cursor.h"
 
 namespace {
 

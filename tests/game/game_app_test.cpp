@@ -12,10 +12,10 @@
 #include "framework/effect_message.h"
 #include "framework/sprite.h"
 #include "game/effects/effect_factory.h"
-#include "game/portrait_widget.h"
-#include "game/ranking_board.h"
+#include "game/overlay/portrait_widget.h"
+#include "game/overlay/ranking_board.h"
 #include "game/scene_factory.h"
-#include "game_harness.h"
+#include "support/game_harness.h"
 
 namespace {
 

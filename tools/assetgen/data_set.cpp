@@ -4,11 +4,11 @@
 
 #include "platform/files.h"
 #include "platform/image.h"
+#include "tools/assetgen/audio/music.h"
+#include "tools/assetgen/audio/sound_set.h"
 #include "tools/assetgen/image_set.h"
-#include "tools/assetgen/music.h"
+#include "tools/assetgen/maps/stage_maps.h"
 #include "tools/assetgen/player_file.h"
-#include "tools/assetgen/sound_set.h"
-#include "tools/assetgen/stage_maps.h"
 
 namespace assetgen {
 

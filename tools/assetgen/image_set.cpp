@@ -1,14 +1,14 @@
 #include "tools/assetgen/image_set.h"
 
-#include "tools/assetgen/character_sheets.h"
-#include "tools/assetgen/cursor.h"
-#include "tools/assetgen/effects.h"
-#include "tools/assetgen/font_sheet.h"
-#include "tools/assetgen/logo.h"
-#include "tools/assetgen/score_boards.h"
-#include "tools/assetgen/side_panel.h"
-#include "tools/assetgen/tile_atlas.h"
-#include "tools/assetgen/world.h"
+#include "tools/assetgen/characters/character_sheets.h"
+#include "tools/assetgen/effects/effects.h"
+#include "tools/assetgen/field/tile_atlas.h"
+#include "tools/assetgen/logo/logo.h"
+#include "tools/assetgen/panels/cursor.h"
+#include "tools/assetgen/panels/font_sheet.h"
+#include "tools/assetgen/panels/score_boards.h"
+#include "tools/assetgen/panels/side_panel.h"
+#include "tools/assetgen/world/world.h"
 
 namespace assetgen {
 

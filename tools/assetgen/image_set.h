@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "tools/assetgen/canvas.h"
-#include "tools/assetgen/text_renderer.h"
+#include "tools/assetgen/paint/canvas.h"
+#include "tools/assetgen/paint/text_renderer.h"
 
 namespace assetgen {
 

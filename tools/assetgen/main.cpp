@@ -5,7 +5,7 @@
 #include <string>
 
 #include "tools/assetgen/data_set.h"
-#include "tools/assetgen/preview.h"
+#include "tools/assetgen/preview/preview.h"
 
 int main(int argc, char** argv) {
   std::string data_folder, preview_folder;

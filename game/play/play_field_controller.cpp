@@ -1,0 +1,186 @@
+#include "game/play/play_field_controller.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "framework/input_device.h"
+#include "framework/music_player.h"
+#include "framework/sound_manager.h"
+#include "game/field/stage_world.h"
+#include "game/game_app.h"
+#include "game/overlay/mouse_cursor.h"
+#include "game/play/tool_panel.h"
+#include "platform/input.h"
+#include "stagemap/cell_kind.h"
+
+namespace {
+
+constexpr float kMinScrollSpeed = 50.0f;  // pixels per second
+constexpr float kMaxScrollSpeed = 800.0f;
+constexpr float kSpeedUp = 30.0f;     // per frame with an arrow held and the view moving
+constexpr float kSlowDown = 90.0f;    // per frame with a refused step
+constexpr float kPanelRepeat = 0.2f;  // seconds between two accepted presses of a held button
+constexpr float kClickTimerCap = 10.0f;
+
+constexpr int kCell = StageWorld::kCellSize;
+constexpr int kAtlasColumns = 20;
+constexpr uint32_t kPreviewColor = 0xE6FFFFFF;
+constexpr uint32_t kUsedUpColor = 0xB4FF8080;
+constexpr uint32_t kOpaqueWhite = 0xFFFFFFFF;
+
+// The remainder of v's whole part by a cell, with v's sign: how far the scroll reaches into a cell.
+int CellRemainder(float v) { return static_cast<int>(v) % kCell; }
+
+}  // namespace
+
+PlayFieldController::~PlayFieldController() {
+  if (MouseCursor* cursor = GetCursor()) cursor->ForgetToolSource(*this);
+}
+
+bool PlayFieldController::Init() {
+  GetInput()->SetListener(this);
+  GetCursor()->SetToolSource(this);
+  // The world may still hold the tool of an earlier stage, which this controller has not chosen.
+  GetWorld()->SetSelectedKind(CellKind::kNone);
+  if (!Sprite::Init()) return false;
+  SetPosition(0.0f, 0.0f, 0.0f);
+  color_ = kOpaqueWhite;
+  left_latch_ = left_ = right_ = up_ = down_ = control_ = z_ = enter_ = false;
+  return true;
+}
+
+bool PlayFieldController::EnterEditPhase() {
+  GetMusic()->Stop(kTrackPlayMode);
+  GetMusic()->Play(kTrackHelperMode);
+  GetInput()->SetListener(this);
+  StageWorld* world = GetWorld();
+  world->Start();
+  world->ResetLayers();
+  enter_ = false;
+  return true;
+}
+
+bool PlayFieldController::FrameMove() {
+  const float delta = GetApp()->GetDelta();
+  const IntPoint pointer = GetCursor()->GetPoint();
+  StageWorld* world = GetWorld();
+
+  ScrollWithArrows(delta);
+  click_timer_ = std::min(click_timer_ + delta, kClickTimerCap);
+  AnswerPanel(pointer);
+
+  const std::optional<size_t> tool = ToolIndex(world->GetSelectedKind());
+  no_uses_left_ = tool && world->GetToolUses()[*tool].remaining == 0;
+
+  if (left_latch_) PlaceAt(pointer);
+  if (control_ && z_) world->Undo();
+  return HitSprite::FrameMove();
+}
+
+void PlayFieldController::ScrollWithArrows(float delta) {
+  StageWorld* world = GetWorld();
+  const float step = scroll_speed_ * delta;
+  // Only the last step's answer counts.
+  bool moved = true;
+  if (up_) moved = world->Scroll(0.0f, step);
+  if (down_) moved = world->Scroll(0.0f, -step);
+  if (left_) moved = world->Scroll(step, 0.0f);
+  if (right_) moved = world->Scroll(-step, 0.0f);
+
+  if (!moved) {
+    scroll_speed_ = std::max(kMinScrollSpeed, scroll_speed_ - kSlowDown);
+  } else if (up_ || down_ || left_ || right_) {
+    scroll_speed_ = std::min(kMaxScrollSpeed, scroll_speed_ + kSpeedUp);
+  }
+}
+
+void PlayFieldController::AnswerPanel(IntPoint pointer) {
+  const std::optional<int> button = ToolPanel::ButtonAt(pointer);
+  if (!button || !left_latch_ || click_timer_ < kPanelRepeat) return;
+  click_timer_ = 0.0f;
+  tool_chosen_ = true;
+  tool_code_ = ToolPanel::CodeAfterPress(*button, tool_code_);
+  const CellKind kind = TileToKind(tool_code_);
+  GetWorld()->SetSelectedKind(kind);
+  if (kind == CellKind::kOneWay) GetWorld()->SetOneWayCode(tool_code_);
+}
+
+void PlayFieldController::PlaceAt(IntPoint pointer) {
+  StageWorld* world = GetWorld();
+  // The field point keeps the scroll's whole cells and drops its part of a cell, as the preview does.
+  const plat::PointF scroll = world->GetScroll();
+  const int x =
+      static_cast<int>(static_cast<float>(pointer.x) - scroll.x + static_cast<float>(CellRemainder(scroll.x)));
+  const int y =
+      static_cast<int>(static_cast<float>(pointer.y) - scroll.y + static_cast<float>(CellRemainder(scroll.y)));
+  if (!world->PlaceTool(x, y, world->KindAt(x, y))) return;
+  if (const std::optional<int> sound = ToolPanel::PlacementSound(TileToKind(tool_code_))) {
+    GetSound()->PlaySound(*sound);
+  }
+}
+
+void PlayFieldController::Render() {
+  if (!tool_chosen_) return;
+  StageWorld* world = GetWorld();
+  // Every frame may place on the cell placed last, as long as the tool allows it.
+  world->SetLastPlacedX(-1);
+  world->SetLastPlacedY(-1);
+
+  const IntPoint pointer = GetCursor()->GetPoint();
+  const plat::PointF scroll = world->GetScroll();
+  const int x = pointer.x - pointer.x % kCell + CellRemainder(scroll.x);
+  const int y = pointer.y - pointer.y % kCell + CellRemainder(scroll.y);
+  position_ = {static_cast<float>(x) + draw_offset_.x, static_cast<float>(y) + draw_offset_.y, 0.0f};
+
+  SetTexture("image\\map.dds");
+  source_rect_.Set(tool_code_ % kAtlasColumns * kCell, tool_code_ / kAtlasColumns * kCell, kCell, kCell);
+  color_ = no_uses_left_ ? kUsedUpColor : kPreviewColor;
+  Sprite::Render();
+
+  SetTexture("image\\cur.dds");
+  source_rect_.Set(0, 0, kCell, kCell);
+  color_ = kOpaqueWhite;
+  Sprite::Render();
+}
+
+void PlayFieldController::OnKey(int32_t kind, int32_t code) {
+  if (kind == kKeyDown && code == plat::key::kEscape) {
+    GetApp()->GetHandle().PostQuit();
+    return;
+  }
+  bool* latch = KeyLatch(code);
+  if (!latch) return;
+  if (kind == kKeyDown) *latch = true;
+  if (kind == kKeyUp) *latch = false;
+}
+
+bool* PlayFieldController::KeyLatch(int32_t code) {
+  switch (code) {
+    case plat::key::kReturn:
+      return &enter_;
+    case plat::key::kLeftControl:
+      return &control_;
+    case plat::key::kZ:
+      return &z_;
+    case plat::key::kUp:
+      return &up_;
+    case plat::key::kLeft:
+      return &left_;
+    case plat::key::kRight:
+      return &right_;
+    case plat::key::kDown:
+      return &down_;
+    default:
+      return nullptr;
+  }
+}
+
+void PlayFieldController::OnMouse(int32_t, int32_t, int32_t, uint32_t buttons) {
+  const bool left = ButtonByte(buttons, kLeftButton) == kPressed;
+  if (left && !left_latch_) {
+    left_latch_ = true;
+  } else if (!left) {
+    left_latch_ = false;
+  }
+  if (ButtonByte(buttons, kRightButton) == kPressed) GetWorld()->Undo();
+}

@@ -1,0 +1,76 @@
+#include "game/play/tool_panel.h"
+
+#include <algorithm>
+#include <array>
+#include <iterator>
+
+#include "framework/sound_manager.h"
+
+namespace {
+
+struct Button {
+  IntPoint top_left;
+  int code;
+  int use_index;  // the tool's entry in the stage world's use table
+};
+
+constexpr int kOneWayButton = 3;
+// The one-way passage's four directions, in the order further presses turn through them.
+constexpr std::array<int, 4> kOneWayCodes = {13, 33, 53, 73};
+
+constexpr std::array<Button, ToolPanel::kButtonCount> kButtons = {{
+    {{482, 175}, 2, 0},   // dig
+    {{561, 175}, 11, 4},  // filth
+    {{482, 211}, 7, 1},   // stone
+    {{561, 211}, kOneWayCodes[0], 5},
+    {{482, 247}, 8, 2},   // mud
+    {{561, 247}, 14, 6},  // mine
+    {{482, 283}, 10, 3},  // food
+}};
+
+struct KindSound {
+  CellKind kind;
+  int sound;
+};
+
+constexpr std::array<KindSound, ToolPanel::kButtonCount> kPlacementSounds = {{
+    {CellKind::kEmpty, kSoundSetEmpty},
+    {CellKind::kStone, kSoundSetStone},
+    {CellKind::kMud, kSoundSetMud},
+    {CellKind::kFood, kSoundSetFood},
+    {CellKind::kFilth, kSoundSetTrash},
+    {CellKind::kOneWay, kSoundSetPassing},
+    {CellKind::kMine, kSoundSetMine},
+}};
+
+bool Contains(const Button& button, IntPoint point) {
+  return point.x >= button.top_left.x && point.x < button.top_left.x + ToolPanel::kButtonWidth &&
+         point.y >= button.top_left.y && point.y < button.top_left.y + ToolPanel::kButtonHeight;
+}
+
+}  // namespace
+
+std::optional<int> ToolPanel::ButtonAt(IntPoint point) {
+  const auto found =
+      std::find_if(kButtons.begin(), kButtons.end(), [point](const Button& button) { return Contains(button, point); });
+  if (found == kButtons.end()) return std::nullopt;
+  return static_cast<int>(std::distance(kButtons.begin(), found));
+}
+
+IntPoint ToolPanel::ButtonTopLeft(int button) { return kButtons.at(static_cast<size_t>(button)).top_left; }
+
+int ToolPanel::UseIndex(int button) { return kButtons.at(static_cast<size_t>(button)).use_index; }
+
+int ToolPanel::CodeAfterPress(int button, int current) {
+  if (button != kOneWayButton) return kButtons.at(static_cast<size_t>(button)).code;
+  const auto direction = std::find(kOneWayCodes.begin(), kOneWayCodes.end(), current);
+  if (direction == kOneWayCodes.end() || std::next(direction) == kOneWayCodes.end()) return kOneWayCodes.front();
+  return *std::next(direction);
+}
+
+std::optional<int> ToolPanel::PlacementSound(CellKind kind) {
+  const auto found = std::find_if(kPlacementSounds.begin(), kPlacementSounds.end(),
+                                  [kind](const KindSound& entry) { return entry.kind == kind; });
+  if (found == kPlacementSounds.end()) return std::nullopt;
+  return found->sound;
+}

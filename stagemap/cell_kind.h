@@ -1,0 +1,30 @@
+#pragma once
+
+#include <array>
+#include <optional>
+
+#include "platform/random.h"
+#include "stagemap/stage_map_types.h"
+
+// Tile codes of the lower atlas with a fixed meaning.
+inline constexpr int kEmptyTile = 2;
+inline constexpr int kStartMarkerTile = 3;
+inline constexpr int kEndMarkerTile = 4;
+inline constexpr int kGateTile = 12;
+inline constexpr int kPaperFirstTile = 20;
+inline constexpr int kTileVariants = 5;  // paper and every edge piece come in five pictures
+
+// The kind each tool puts into a cell, in MaxUseTable order: dig leaves an empty cell.
+inline constexpr std::array<CellKind, kToolCount> kToolKinds = {
+    CellKind::kEmpty, CellKind::kStone,  CellKind::kMud,  CellKind::kFood,
+    CellKind::kFilth, CellKind::kOneWay, CellKind::kMine,
+};
+
+// The kind a tile code of the map file stands for; kNone for a code that names no kind.
+CellKind TileToKind(int tile);
+
+// The tile written for a kind; paper draws one of its five pictures at random.
+int KindToTile(CellKind kind, plat::Random& random);
+
+// The tool's place in MaxUseTable order, or nothing when no tool puts this kind.
+std::optional<size_t> ToolIndex(CellKind kind);

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "stagemap/stage_map_types.h"
+
+// One level as the game reads it from a stage map file.
+struct StageMap {
+  int width = 0;  // cells, 1 to kMaxMapSide once loaded
+  int height = 0;
+  IntPoint start;
+  IntPoint end;
+  std::string lower_atlas;                // "image\" + the file's name; empty when it names none
+  int upper_image_count = 0;              // as the file states it; nothing relies on it
+  std::vector<std::string> upper_images;  // "image\" + name, in file order, at most kMaxUpperImages
+  LowerLayer lower;
+  EdgeLayer edges;
+  std::array<MatterRecord, kMatterSlots> matters;
+  int matter_count = 0;  // as the file states it; slots are found by their used flags
+  GateLayer gates;
+  MaxUseTable tool_uses;  // the maximums; the remaining uses belong to the edit phase
+
+  // Empties the map in place. The layers keep their room, so that reading one map after another does not
+  // allocate and clear the full layers each time.
+  void Clear() {
+    width = height = 0;
+    start = end = IntPoint{};
+    lower_atlas.clear();
+    upper_image_count = 0;
+    upper_images.clear();
+    lower.Clear();
+    edges.Clear();
+    matters.fill({});
+    matter_count = 0;
+    gates.Clear();
+    tool_uses = {};
+  }
+
+  bool Contains(int column, int row) const { return column >= 0 && column < width && row >= 0 && row < height; }
+  bool Contains(IntPoint cell) const { return Contains(cell.x, cell.y); }
+};

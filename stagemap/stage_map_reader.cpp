@@ -1,0 +1,256 @@
+#include "stagemap/stage_map_reader.h"
+
+#include <algorithm>
+#include <array>
+
+#include "platform/files.h"
+#include "stagemap/cell_kind.h"
+#include "stagemap/gate_colours.h"
+#include "stagemap/map_grids.h"
+#include "stagemap/map_text_scanner.h"
+
+namespace {
+
+constexpr std::string_view kImageFolder = "image\\";
+
+constexpr std::array<std::string_view, kToolCount> kMaxUseKeys = {
+    "*MAXUSE_DIG", "*MAXUSE_STONE", "*MAXUSE_MUD", "*MAXUSE_FOOD", "*MAXUSE_DIRTY", "*MAXUSE_GO", "*MAXUSE_MINE",
+};
+
+// The next N numbers of the stream; nothing when one of them is missing.
+template <size_t N>
+std::optional<std::array<int32_t, N>> ReadNumbers(MapTextScanner& stream) {
+  std::array<int32_t, N> values{};
+  for (int32_t& value : values) {
+    const std::optional<int32_t> number = stream.NextNumber();
+    if (!number) return std::nullopt;
+    value = *number;
+  }
+  return values;
+}
+
+class StageMapReader {
+ public:
+  StageMapReader(std::string_view text, plat::Random& random, StageMap& map) : text_(text), random_(random), map_(map) {
+    map_.Clear();
+  }
+
+  bool Read();
+
+ private:
+  using Handler = void (StageMapReader::*)(MapTextScanner& line);
+  struct Key {
+    std::string_view word;
+    Handler handler;
+  };
+  static const std::array<Key, 15> kKeys;
+
+  void Dispatch(std::string_view key, MapTextScanner& line);
+  void ReadStartPoint(MapTextScanner& line) { ReadPoint(line, map_.start); }
+  void ReadEndPoint(MapTextScanner& line) { ReadPoint(line, map_.end); }
+  void ReadSize(MapTextScanner& line);
+  void ReadLowerAtlas(MapTextScanner& line);
+  void ReadLowerShell(MapTextScanner& line);
+  void ReadSizzleShell(MapTextScanner& line);
+  void ReadUpperImageCount(MapTextScanner& line);
+  void ReadUpperImage(MapTextScanner& line);
+  void ReadMatterCount(MapTextScanner& line);
+  void ReadMatter(MapTextScanner& line);
+  void ReadMatterDataCount(MapTextScanner& line);
+  void ReadMatterData(MapTextScanner& line);
+  void ReadRef(MapTextScanner& line);
+  void ReadMatterEnd(MapTextScanner& line);
+  void ReadGates(MapTextScanner& line);
+  void ReadMaxUse(size_t tool, MapTextScanner& line);
+
+  // A key line's two numbers; each one missing leaves its field as it was.
+  static void ReadPoint(MapTextScanner& line, IntPoint& point);
+  // A key line's number, if it has one.
+  static void ReadValue(MapTextScanner& line, int& value);
+  // A bare file name from a key line, with the image folder before it; nothing for any other word.
+  static std::optional<std::string> ReadImageName(MapTextScanner& line);
+  bool SizeValid() const;
+  bool IsGateCell(IntPoint cell) const;
+  MatterRecord* CurrentSlot();
+
+  MapTextScanner text_;
+  plat::Random& random_;
+  StageMap& map_;
+  int current_slot_ = 0;  // -1 while the block of a slot outside 0 to 49 is skipped
+  int current_point_count_ = 0;
+  bool lower_read_ = false;
+  bool rejected_ = false;
+};
+
+const std::array<StageMapReader::Key, 15> StageMapReader::kKeys = {{
+    {"*START_POINT", &StageMapReader::ReadStartPoint},
+    {"*END_POINT", &StageMapReader::ReadEndPoint},
+    {"*MAX_SHELL_WIDTH_HEIGHT", &StageMapReader::ReadSize},
+    {"*LOWER_SHELL_URL", &StageMapReader::ReadLowerAtlas},
+    {"*LOWER_SHELL", &StageMapReader::ReadLowerShell},
+    {"*SIZZLE_SHELL", &StageMapReader::ReadSizzleShell},
+    {"*UPPER_SHELL_COUNT", &StageMapReader::ReadUpperImageCount},
+    {"*UPPER_SHELL_URL", &StageMapReader::ReadUpperImage},
+    {"*MATTER_COUNT", &StageMapReader::ReadMatterCount},
+    {"*MATTER", &StageMapReader::ReadMatter},
+    {"*MATTER_DATA_COUNT", &StageMapReader::ReadMatterDataCount},
+    {"*MATTER_DATA", &StageMapReader::ReadMatterData},
+    {"*REF", &StageMapReader::ReadRef},
+    {"*MATTER_END", &StageMapReader::ReadMatterEnd},
+    {"*GATE_COUNT", &StageMapReader::ReadGates},
+}};
+
+bool StageMapReader::Read() {
+  while (!text_.AtEnd() && !rejected_) {
+    MapTextScanner line(text_.NextLine());
+    if (const std::optional<std::string_view> key = line.NextWord()) Dispatch(*key, line);
+  }
+  return !rejected_ && lower_read_ && SizeValid() && map_.Contains(map_.start) && map_.Contains(map_.end);
+}
+
+void StageMapReader::Dispatch(std::string_view key, MapTextScanner& line) {
+  for (const Key& entry : kKeys) {
+    if (entry.word == key) return (this->*entry.handler)(line);
+  }
+  const auto tool = std::find(kMaxUseKeys.begin(), kMaxUseKeys.end(), key);
+  if (tool != kMaxUseKeys.end()) ReadMaxUse(static_cast<size_t>(tool - kMaxUseKeys.begin()), line);
+}
+
+void StageMapReader::ReadSize(MapTextScanner& line) {
+  IntPoint size{map_.width, map_.height};
+  ReadPoint(line, size);
+  map_.width = size.x;
+  map_.height = size.y;
+}
+
+void StageMapReader::ReadLowerAtlas(MapTextScanner& line) {
+  if (std::optional<std::string> name = ReadImageName(line)) map_.lower_atlas = std::move(*name);
+}
+
+void StageMapReader::ReadLowerShell(MapTextScanner&) {
+  if (!SizeValid()) {
+    rejected_ = true;
+    return;
+  }
+  lower_read_ = true;
+  ReadLowerGrid(text_, map_);
+}
+
+void StageMapReader::ReadSizzleShell(MapTextScanner&) {
+  if (!SizeValid()) {
+    rejected_ = true;
+    return;
+  }
+  ReadEdgeGrid(text_, map_);
+}
+
+void StageMapReader::ReadUpperImageCount(MapTextScanner& line) { ReadValue(line, map_.upper_image_count); }
+
+void StageMapReader::ReadUpperImage(MapTextScanner& line) {
+  if (map_.upper_images.size() >= kMaxUpperImages) return;
+  if (std::optional<std::string> name = ReadImageName(line)) map_.upper_images.push_back(std::move(*name));
+}
+
+void StageMapReader::ReadMatterCount(MapTextScanner& line) { ReadValue(line, map_.matter_count); }
+
+void StageMapReader::ReadMatter(MapTextScanner& line) {
+  if (const std::optional<int32_t> slot = line.NextNumber()) {
+    current_slot_ = *slot >= 0 && *slot < kMatterSlots ? *slot : -1;
+  }
+}
+
+void StageMapReader::ReadMatterDataCount(MapTextScanner& line) {
+  if (const std::optional<int32_t> count = line.NextNumber()) current_point_count_ = std::max(*count, 0);
+}
+
+void StageMapReader::ReadMatterData(MapTextScanner&) {
+  MatterRecord* slot = CurrentSlot();
+  if (!slot) return;
+  slot->points.clear();
+  for (int i = 0; i < current_point_count_; ++i) {
+    const std::optional<std::array<int32_t, 3>> point = ReadNumbers<3>(text_);
+    if (!point) return;
+    const auto [column, row, piece] = *point;
+    if (!map_.Contains(column, row) || slot->points.size() >= kMaxMatterPoints) continue;
+    slot->points.push_back({static_cast<float>(column), static_cast<float>(row), piece});
+  }
+}
+
+void StageMapReader::ReadRef(MapTextScanner& line) {
+  MatterRecord* slot = CurrentSlot();
+  const std::optional<int32_t> ref = line.NextNumber();
+  if (!slot || !ref || *ref < 0 || *ref >= static_cast<int>(map_.upper_images.size())) return;
+  slot->ref = *ref;
+  slot->image = map_.upper_images[*ref];
+}
+
+void StageMapReader::ReadMatterEnd(MapTextScanner&) {
+  MatterRecord* slot = CurrentSlot();
+  if (!slot || slot->ref < 0) return;
+  slot->used = true;
+  for (const MatterPoint& point : slot->points) {
+    map_.lower.At(static_cast<int>(point.x), static_cast<int>(point.y)).editable = false;
+  }
+}
+
+void StageMapReader::ReadGates(MapTextScanner& line) {
+  const std::optional<int32_t> count = line.NextNumber();
+  if (!count) return;
+  const std::vector<uint32_t> colours = DrawGateColours(*count, random_);
+  for (int i = 0; i < *count; ++i) {
+    const std::optional<std::array<int32_t, 4>> ends = ReadNumbers<4>(text_);
+    if (!ends) return;
+    const auto [ax, ay, bx, by] = *ends;
+    const IntPoint a{ax, ay};
+    const IntPoint b{bx, by};
+    if (!IsGateCell(a) || !IsGateCell(b)) continue;
+    const uint32_t colour = colours[static_cast<size_t>(i) % colours.size()];
+    map_.gates.At(a.x, a.y) = {true, a.x, a.y, b.x, b.y, kGateTile, colour};
+    map_.gates.At(b.x, b.y) = {true, b.x, b.y, a.x, a.y, kGateTile, colour};
+  }
+}
+
+void StageMapReader::ReadMaxUse(size_t tool, MapTextScanner& line) {
+  if (const std::optional<int32_t> maximum = line.NextNumber()) {
+    map_.tool_uses[tool].maximum = std::clamp(*maximum, 0, kMaxToolUses);
+  }
+}
+
+void StageMapReader::ReadPoint(MapTextScanner& line, IntPoint& point) {
+  ReadValue(line, point.x);
+  ReadValue(line, point.y);
+}
+
+void StageMapReader::ReadValue(MapTextScanner& line, int& value) {
+  if (const std::optional<int32_t> number = line.NextNumber()) value = *number;
+}
+
+std::optional<std::string> StageMapReader::ReadImageName(MapTextScanner& line) {
+  const std::optional<std::string_view> name = line.NextWord();
+  if (!name || !plat::IsBareFileName(*name)) return std::nullopt;
+  return std::string(kImageFolder) + std::string(*name);
+}
+
+bool StageMapReader::SizeValid() const {
+  return map_.width >= 1 && map_.width <= kMaxMapSide && map_.height >= 1 && map_.height <= kMaxMapSide;
+}
+
+bool StageMapReader::IsGateCell(IntPoint cell) const {
+  return map_.Contains(cell) && map_.lower.At(cell.x, cell.y).kind == CellKind::kGate;
+}
+
+MatterRecord* StageMapReader::CurrentSlot() {
+  return current_slot_ < 0 ? nullptr : &map_.matters[static_cast<size_t>(current_slot_)];
+}
+
+}  // namespace
+
+std::optional<StageMap> ReadStageMap(std::string_view text, plat::Random& random) {
+  StageMap map;
+  if (!ReadStageMap(text, random, map)) return std::nullopt;
+  return map;
+}
+
+bool ReadStageMap(std::string_view text, plat::Random& random, StageMap& map) {
+  return StageMapReader(text, random, map).Read();
+}
