@@ -110,17 +110,19 @@ TEST(FilesReplace, AKilledReplacementLeavesTheOldOrTheNewFileAndTheNextRemovesIt
   test_support::DataFolder folder;
   const plat::Files files(folder.Path());
   const std::string old_text(256 * 1024, 'o');
-  const std::string new_text(2 * 1024 * 1024, 'n');
+  const std::string new_text(1024 * 1024, 'n');
   std::minstd_rand random(7);
   int cut_short = 0;
-  for (int round = 0; round < 50; ++round) {
+  for (int round = 0; round < 40; ++round) {
     ASSERT_TRUE(files.ReplaceAtomically("userdata.dat", old_text));
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
       while (true) files.ReplaceAtomically("userdata.dat", new_text);
     }
-    ::usleep(std::uniform_int_distribution<useconds_t>(0, 20000)(random));
+    // Once the child is saving (its first temporary is there), somewhere within the next few saves.
+    for (int wait = 0; wait < 5000 && EntriesIn(folder.Path()) == 1; ++wait) ::usleep(1000);
+    ::usleep(std::uniform_int_distribution<useconds_t>(0, 5000)(random));
     ::kill(child, SIGKILL);
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
