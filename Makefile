@@ -1,13 +1,13 @@
-# The two commands of the README: `make play` and `make test`.
+# The commands of the README: `make play`, `make edit` and `make test`.
 JOBS ?= $(shell nproc)
 
-.PHONY: setup play test asan fuzz release dev bench
+.PHONY: setup play edit test asan fuzz release dev bench
 setup:
 	scripts/setup
 
 release: setup
 	cmake --preset release >/dev/null
-	cmake --build --preset release -j $(JOBS) --target tunnelix data
+	cmake --build --preset release -j $(JOBS) --target tunnelix gridler data
 
 # Benchmarks, optimised; each prints its ratios against the plain baseline and fails past its limit.
 bench: setup
@@ -31,6 +31,9 @@ fuzz: setup
 
 play: release
 	scripts/play
+
+edit: release
+	scripts/edit
 
 test: dev
 	ctest --preset dev -j $(JOBS)

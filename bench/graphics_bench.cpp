@@ -18,7 +18,7 @@ namespace {
 constexpr int kSprites = 2000;
 constexpr int kTexts = 50;
 constexpr double kSpriteRatioLimit = 1.3;
-constexpr double kTextRatioLimit = 1.2;
+constexpr double kTextRatioLimit = 1.1;
 constexpr uint32_t kTextColor = 0xFFFFEE88;
 
 struct Sprite {

@@ -3,15 +3,15 @@
 #include <benchmark/benchmark.h>
 
 #include <charconv>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "bench/largest_map.h"
 #include "bench/ratio_reporter.h"
+#include "bench/temp_folder.h"
 #include "framework/frame_timer.h"
 #include "game/field/stage_world.h"
 #include "platform/fakes/fake_clock.h"
@@ -19,54 +19,12 @@
 #include "platform/fakes/fake_window.h"
 #include "platform/files.h"
 #include "platform/random.h"
+#include "platform/trace.h"
 
 namespace {
 
 constexpr double kRatioLimit = 5.0;
-constexpr int kSide = 100;
-constexpr int kGatePairs = 32;
 constexpr char kMapName[] = "largest.vmz";
-
-// 100 by 100 cells of every kind, 32 gate pairs on the first row, 50 objects of 100 points and 50 object
-// images, written with CR LF line ends.
-std::string LargestMapText() {
-  const int kinds[] = {2, 20, 21, 22, 23, 24, 7, 27, 8, 9, 10, 11, 13, 33, 53, 73, 14, 15};
-  const auto tile = [&](int column, int row) {
-    if (row == 0 && column < 2 * kGatePairs) return 12;
-    return kinds[(row * kSide + column) % std::size(kinds)];
-  };
-  std::ostringstream out;
-  out << "*START_POINT 0 99\r\n*END_POINT 99 99\r\n*UPPER_SHELL_COUNT " << kMatterSlots << "\r\n";
-  for (int i = 0; i < kMatterSlots; ++i)
-    out << "*UPPER_SHELL " << i << "\r\n\t*UPPER_SHELL_URL object" << i << ".dds\r\n";
-  out << "\r\n*LOWER_SHELL_URL\tmap.dds\r\n\r\n*MAX_SHELL_WIDTH_HEIGHT " << kSide << " " << kSide << "\r\n\r\n";
-  out << "*LOWER_SHELL\r\n";
-  for (int row = 0; row < kSide; ++row) {
-    for (int column = 0; column < kSide; ++column) out << tile(column, row) << " ";
-    out << "\r\n";
-  }
-  out << "\r\n*SIZZLE_SHELL\r\n";
-  for (int row = 0; row < kSide; ++row) {
-    for (int column = 0; column < kSide; ++column) {
-      const int code = tile(column, row);
-      out << (code >= 20 && code <= 24 ? "125 120 105 140 160 " : "0 -1 -1 -1 -1 ");
-    }
-    out << "\r\n";
-  }
-  out << "\r\n\r\n*MATTER_COUNT " << kMatterSlots << "\r\n\r\n";
-  for (int slot = 0; slot < kMatterSlots; ++slot) {
-    out << "*MATTER " << slot << "\r\n\t*MATTER_DATA_COUNT " << kMaxMatterPoints << "\r\n\t*MATTER_DATA\r\n";
-    for (int point = 0; point < kMaxMatterPoints; ++point)
-      out << "\t" << point << " " << slot + 1 << " " << point << "\r\n";
-    out << "\t*REF " << slot << "\r\n*MATTER_END\r\n\r\n";
-  }
-  out << "*GATE\r\n*GATE_COUNT " << 4 * kGatePairs << "\r\n";
-  for (int pair = 0; pair < kGatePairs; ++pair) out << 2 * pair << " 0 " << 2 * pair + 1 << " 0\r\n";
-  for (int pair = 0; pair < kGatePairs; ++pair) out << 2 * pair + 1 << " 0 " << 2 * pair << " 0\r\n";
-  out << "\r\n\r\n*MAXUSE\r\n*MAXUSE_DIG 9\r\n*MAXUSE_STONE 9\r\n*MAXUSE_MUD 9\r\n*MAXUSE_FOOD 9\r\n"
-      << "*MAXUSE_DIRTY 9\r\n*MAXUSE_GO 9\r\n*MAXUSE_MINE 9\r\n*MAXUSE_END\r\n";
-  return out.str();
-}
 
 // Loading asks nothing of the pointer.
 class StillPointer final : public FieldCursor {
@@ -75,19 +33,17 @@ class StillPointer final : public FieldCursor {
   void EmitEventEffects(int) override {}
 };
 
+// A temporary folder holding the largest map.
 class MapFolder {
  public:
   MapFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "map-bench-XXXXXX").string();
-    if (!::mkdtemp(pattern.data())) std::abort();
-    path_ = pattern;
-    std::ofstream(path_ / kMapName, std::ios::binary) << LargestMapText();
+    std::ofstream(Path() / kMapName, std::ios::binary)
+        << LargestMapText([](int slot) { return "object" + std::to_string(slot) + ".dds"; });
   }
-  ~MapFolder() { std::filesystem::remove_all(path_); }
-  const std::filesystem::path& Path() const { return path_; }
+  const std::filesystem::path& Path() const { return folder_.Path(); }
 
  private:
-  std::filesystem::path path_;
+  TempFolder folder_{"map-bench"};
 };
 
 const MapFolder& Folder() {
@@ -100,10 +56,11 @@ void LoadMap(benchmark::State& state) {
   plat::LcgRandom random;
   plat::FakeDialogs dialogs;
   plat::FakeWindow window;
+  plat::CapturedTrace trace;
   StillPointer pointer;
   plat::FakeClock clock;
   const FrameTimer timer(clock, random);
-  StageWorld world(random, files, dialogs, window, pointer, timer);
+  StageWorld world(random, files, dialogs, window, trace, pointer, timer);
   for (auto _ : state) {
     if (!world.LoadMap(kMapName)) state.SkipWithError("the map did not load");
     benchmark::DoNotOptimize(world.GetMatters());

@@ -3,13 +3,13 @@
 // decoded again every frame: prints the ratio of the two in one run; fails when it is above 1.2.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "bench/ratio_reporter.h"
+#include "bench/temp_folder.h"
 #include "framework/frame_timer.h"
 #include "framework/graphics_device.h"
 #include "framework/texture_manager.h"
@@ -63,21 +63,17 @@ void WriteImage(const std::filesystem::path& file, int width, int height) {
 class MapFolder {
  public:
   explicit MapFolder(bool with_objects) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "images-bench-XXXXXX").string();
-    if (!::mkdtemp(pattern.data())) std::abort();
-    path_ = pattern;
-    std::filesystem::create_directories(path_ / "image");
-    std::ofstream(path_ / kMapName, std::ios::binary) << MapText();
-    WriteImage(path_ / "image" / "map.dds", 480, 240);
+    std::filesystem::create_directories(Path() / "image");
+    std::ofstream(Path() / kMapName, std::ios::binary) << MapText();
+    WriteImage(Path() / "image" / "map.dds", 480, 240);
     for (int i = 0; with_objects && i < kObjects; ++i) {
-      WriteImage(path_ / "image" / ("object" + std::to_string(i) + ".dds"), 240, 24);
+      WriteImage(Path() / "image" / ("object" + std::to_string(i) + ".dds"), 240, 24);
     }
   }
-  ~MapFolder() { std::filesystem::remove_all(path_); }
-  const std::filesystem::path& Path() const { return path_; }
+  const std::filesystem::path& Path() const { return folder_.Path(); }
 
  private:
-  std::filesystem::path path_;
+  TempFolder folder_{"images-bench"};
 };
 
 class StillPointer final : public FieldCursor {
@@ -107,7 +103,7 @@ void DrawFrames(benchmark::State& state, bool with_objects) {
   StillPointer pointer;
   plat::FakeClock clock;
   const FrameTimer timer(clock, random);
-  StageWorld world(random, files, dialogs, window, pointer, timer);
+  StageWorld world(random, files, dialogs, window, trace, pointer, timer);
   if (!world.LoadMap(kMapName)) state.SkipWithError("the map did not load");
   for (auto _ : state) {
     graphics.BeginFrame();

@@ -2,6 +2,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -9,31 +10,53 @@
 
 // Shows Google Benchmark's usual table and keeps each benchmark's processor time per iteration, so a program
 // can report the ratio of two benchmarks measured in the same run. Processor time is steadier than wall time
-// on a busy machine, and every benchmark here runs on one thread.
+// on a busy machine, and every benchmark here runs on one thread. Unless the command line says otherwise,
+// each benchmark runs kRepetitions times, interleaved at random with the others, and a ratio compares the
+// medians: a burst of load elsewhere then falls on both sides of a pair alike.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
+  static constexpr const char* kRepetitions = "--benchmark_repetitions=5";
+  static constexpr const char* kInterleaving = "--benchmark_enable_random_interleaving=true";
+
   // Plain text: the figures end up in logs and notes.
   RatioReporter() : ConsoleReporter(OO_Tabular) {}
 
   void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) seconds_[run.benchmark_name()] = run.GetAdjustedCPUTime();
+    for (const Run& run : runs) {
+      if (run.run_type == Run::RT_Iteration && !run.error_occurred)
+        seconds_[run.run_name.function_name].push_back(run.GetAdjustedCPUTime());
+    }
     ConsoleReporter::ReportRuns(runs);
   }
 
-  // Runs every registered benchmark with the command line's options, reporting here.
-  void RunAll(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
+  // Runs every registered benchmark with the defaults, then the command line's options, reporting here.
+  void RunAll(int argc, char** argv, const std::vector<const char*>& defaults = {kRepetitions, kInterleaving}) {
+    std::vector<char*> args{argv[0]};
+    for (const char* option : defaults) args.push_back(const_cast<char*>(option));
+    args.insert(args.end(), argv + 1, argv + argc);
+    int count = static_cast<int>(args.size());
+    benchmark::Initialize(&count, args.data());
     benchmark::RunSpecifiedBenchmarks(this);
     benchmark::Shutdown();
   }
 
-  // Prints "what: ratio (at most limit)" and says whether the ratio of the two is within the limit.
+  // Prints "what: ratio (at most limit)" and says whether the ratio of the two medians is within the limit.
+  // A pair that a --benchmark_filter left out is reported as not measured and passes.
   bool Check(const char* what, const std::string& measured, const std::string& baseline, double limit) const {
-    const double ratio = seconds_.at(measured) / seconds_.at(baseline);
+    if (!seconds_.contains(measured) || !seconds_.contains(baseline)) {
+      std::printf("%s: not measured in this run\n", what);
+      return true;
+    }
+    const double ratio = Median(seconds_.at(measured)) / Median(seconds_.at(baseline));
     std::printf("%s: %.2f (at most %.1f)\n", what, ratio, limit);
     return ratio <= limit;
   }
 
  private:
-  std::map<std::string, double> seconds_;
+  static double Median(std::vector<double> values) {
+    std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+    return values[values.size() / 2];
+  }
+
+  std::map<std::string, std::vector<double>> seconds_;
 };

@@ -17,13 +17,12 @@ constexpr uint32_t kMaxEffectBytes = uint32_t{64} << 20;
 
 uint32_t ReadEffectSamples(WaveFile& wave, plat::Trace& trace, EffectSamples& effect) {
   const uint32_t size = wave.GetSize();
-  if (size == 0) return result::kFail;
-  const std::string refused = "CreateSoundBuffer (" + wave.Name() + ")";
+  if (size == 0) return result::kFail;  // nothing opened, or no samples: already traced, or nothing to say
   if (size > kMaxEffectBytes || size > wave.FileSize()) {
-    return TraceSoundFailure(trace, result::kInvalidArgument, refused);
+    return TraceSoundFailure(trace, result::kInvalidArgument, "data chunk larger than its file: " + wave.Name());
   }
   const std::optional<plat::PcmFormat> format = ToPcmFormat(*wave.Format());
-  if (!format) return TraceSoundFailure(trace, result::kFail, refused);
+  if (!format) return TraceSoundFailure(trace, result::kFail, "unsupported sample format: " + wave.Name());
 
   std::vector<uint8_t> samples(size);
   if (const uint32_t filled = wave.FillBuffer(samples); filled != result::kOk) return filled;

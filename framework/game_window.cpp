@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include "framework/window_icon.h"
+
 namespace {
 
 bool StaysInFolder(std::string_view name) {
@@ -10,18 +12,23 @@ bool StaysInFolder(std::string_view name) {
 
 }  // namespace
 
-GameWindow::GameWindow(plat::Window& window, plat::Dialogs& dialogs) : window_(window), dialogs_(dialogs) {}
+GameWindow::GameWindow(plat::Window& window, plat::Dialogs& dialogs, const plat::Files& files)
+    : window_(window), dialogs_(dialogs), files_(files) {}
 
 bool GameWindow::CreateHidden() { return true; }
 
-bool GameWindow::Create(bool fullscreen) { return window_.Create(fullscreen); }
+bool GameWindow::Create(bool fullscreen) {
+  if (!window_.Create(fullscreen)) return false;
+  if (const std::optional<plat::Image> icon = LoadWindowIcon(files_)) window_.SetIcon(*icon);
+  return true;
+}
 
 void GameWindow::Release() {}
 
 bool GameWindow::ChooseMapFile(std::string& name) {
-  const plat::FileDialogRequest request{"Open vmz", "mapdata", "Zorv Map File (*.vmz)", "vmz"};
-  const std::optional<std::string> chosen = dialogs_.ChooseOpenFile(request);
-  if (!chosen || chosen->size() >= kMapNameCapacity || !StaysInFolder(*chosen)) return false;
-  name = *chosen;
+  const plat::FileDialogRequest request{"Open vmz", "mapdata", "Zorv Map File (*.vmz)", "vmz", true};
+  const std::optional<plat::PickedFile> chosen = dialogs_.ChooseOpenFile(request);
+  if (!chosen || chosen->name.size() >= kMapNameCapacity || !StaysInFolder(chosen->name)) return false;
+  name = chosen->name;
   return true;
 }

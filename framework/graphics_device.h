@@ -47,6 +47,8 @@ class GraphicsDevice : public Singleton<GraphicsDevice> {
   // Formats like printf, cut to kFormatBufferSize - 1 bytes, and draws the result with DrawText.
   bool DrawTextF(int x, int y, uint32_t argb, const char* format, ...) __attribute__((format(printf, 5, 6)));
 
+  // Frames a second to pace the program at; 0 when presenting waits for the display, or without a renderer.
+  int GetPacedFrameRate() const { return renderer_ ? renderer_->PacedFrameRate() : 0; }
   // The renderer, or null before Init, after a failed Init and after Release.
   plat::Renderer* GetDevice() const { return renderer_.get(); }
   void Release();

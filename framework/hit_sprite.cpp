@@ -2,9 +2,13 @@
 
 bool HitSprite::FrameMove() {
   Sprite::FrameMove();
+  PlaceHitRect();
+  return true;
+}
+
+void HitSprite::PlaceHitRect() {
   hit_rect_.Set(static_cast<int>(position_.x - drawn_width_ * 0.5), static_cast<int>(position_.y - drawn_height_ * 0.5),
                 drawn_width_, drawn_height_);
-  return true;
 }
 
 bool HitSprite::ContainsRectCenter(const IntRect& rect) const {

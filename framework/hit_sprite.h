@@ -14,6 +14,9 @@ class HitSprite : public Sprite {
   const IntRect& GetHitRect() const { return hit_rect_; }
 
  protected:
+  // The hit rectangle of the drawn size centred on the position as it is now.
+  void PlaceHitRect();
+
   int drawn_width_ = 0;
   int drawn_height_ = 0;
   IntRect hit_rect_;

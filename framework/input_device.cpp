@@ -29,6 +29,16 @@ void InputDevice::ForgetListener(const InputListener& listener) {
 
 void InputDevice::Release() { opened_ = false; }
 
+bool InputDevice::IsKeyDown(int code) const {
+  return code >= 0 && code < static_cast<int>(key_states_.size()) &&
+         (key_states_[static_cast<std::size_t>(code)] & InputListener::kPressed);
+}
+
+bool InputDevice::IsButtonDown(int button) const {
+  return button >= 0 && button < static_cast<int>(mouse_state_.buttons.size()) &&
+         mouse_state_.buttons[static_cast<std::size_t>(button)] == InputListener::kPressed;
+}
+
 bool InputDevice::PollKeyboard(plat::KeyStates& keys) {
   if (input_.ReadKeyboard(keys)) return true;
   keys.fill(0);

@@ -21,6 +21,11 @@ class InputDevice : public Singleton<InputDevice> {
   void ForgetListener(const InputListener& listener);
   void Release();
 
+  // The keys and mouse buttons as the last poll found them, whoever was listening.
+  bool IsKeyDown(int code) const;
+  // `button` counts as InputListener's button places do: 0 left, 1 right.
+  bool IsButtonDown(int button) const;
+
  private:
   // Reads the keys into `keys`; after a failed read and a successful re-acquire every key reads as up.
   bool PollKeyboard(plat::KeyStates& keys);

@@ -20,7 +20,7 @@ SoundManager::~SoundManager() { ReleaseAll(); }
 
 uint32_t SoundManager::Init() {
   ReleaseAll();
-  if (!audio_.Open()) return TraceSoundFailure(trace_, result::kFail, "DirectSoundCreate8");
+  if (!audio_.Open()) return TraceSoundFailure(trace_, result::kFail, "no audio device: sounds off");
   device_open_ = true;
   return LoadAll() ? result::kOk : result::kFail;
 }
@@ -49,7 +49,7 @@ uint32_t SoundManager::Create(int index, std::string_view file_name) {
   EffectSamples effect;
   if (const uint32_t read = ReadEffectSamples(wave, trace_, effect); read != result::kOk) return read;
   if (!audio_.Install(index, effect.format, effect.samples)) {
-    return TraceSoundFailure(trace_, result::kFail, "CreateSoundBuffer (" + std::string(file_name) + ")");
+    return TraceSoundFailure(trace_, result::kFail, "the audio device cannot play " + std::string(file_name));
   }
   sounds_[static_cast<size_t>(index)] = std::make_unique<Sound>(audio_, random_, index);
   return result::kOk;

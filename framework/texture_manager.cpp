@@ -3,6 +3,7 @@
 #include <strings.h>
 
 #include <algorithm>
+#include <string>
 #include <variant>
 
 #include "framework/graphics_device.h"
@@ -109,19 +110,23 @@ TextureManager::Failure* TextureManager::FindFailure(std::string_view name) {
 }
 
 std::unique_ptr<plat::Texture> TextureManager::Load(std::string_view name, bool trace) const {
-  const auto fail = [&](int line, uint32_t result, std::string_view what) -> std::unique_ptr<plat::Texture> {
-    if (trace) trace_.Write(kTraceFile, line, result, std::string(what) + std::string(name));
+  const auto fail = [&](int line, uint32_t result, const std::string& what) -> std::unique_ptr<plat::Texture> {
+    if (trace) trace_.Write(kTraceFile, line, result, what);
     return nullptr;
   };
   const std::optional<std::vector<uint8_t>> bytes = files_.ReadAll(name);
-  if (!bytes) return fail(__LINE__, kUnreadableFile, "cannot read ");
+  if (!bytes) return fail(__LINE__, kUnreadableFile, "cannot read " + std::string(name));
   std::variant<plat::Image, plat::ImageError> decoded = plat::DecodeDds(*bytes);
   const plat::Image* image = std::get_if<plat::Image>(&decoded);
-  if (!image) return fail(__LINE__, kUndecodableImage, "not a readable image: ");
+  if (!image) {
+    return fail(
+        __LINE__, kUndecodableImage,
+        "not a usable DDS image: " + std::string(name) + " (" + std::get<plat::ImageError>(decoded).message + ")");
+  }
   plat::Renderer* renderer = GetGraphics() ? GetGraphics()->GetDevice() : nullptr;
-  if (!renderer) return fail(__LINE__, kNoRenderer, "no renderer for ");
+  if (!renderer) return fail(__LINE__, kNoRenderer, "no graphics device to hold " + std::string(name));
   // Pictures sit at the top left of a power-of-two texture, so texel coordinates are picture pixels.
   std::unique_ptr<plat::Texture> texture = renderer->CreateTexture(plat::PadToPowerOfTwo(*image));
-  if (!texture) return fail(__LINE__, kTextureRefused, "texture refused for ");
+  if (!texture) return fail(__LINE__, kTextureRefused, "the renderer refused " + std::string(name));
   return texture;
 }

@@ -1,6 +1,7 @@
 #include "framework/wave_file.h"
 
 #include <algorithm>
+#include <string>
 
 #include "framework/result_code.h"
 #include "framework/sound_trace.h"
@@ -55,7 +56,7 @@ uint32_t WaveFile::Open(std::string_view name) {
   std::optional<std::vector<uint8_t>> bytes = files_.ReadAll(name);
   if (!bytes) {
     Start(name, {});
-    return Fail(result::kFail, "FindResource");
+    return TraceSoundFailure(trace_, result::kFail, "cannot read " + std::string(name));
   }
   return Open(name, std::move(*bytes));
 }
@@ -64,9 +65,9 @@ uint32_t WaveFile::Open(std::string_view name, std::vector<uint8_t> bytes) {
   Start(name, std::move(bytes));
   if (ReadFormat() != result::kOk) {
     bytes_.clear();
-    return Fail(result::kFail, "ReadMMIO");
+    return TraceSoundFailure(trace_, result::kFail, "not a usable WAV file: " + std::string(name));
   }
-  if (ResetFile() != result::kOk) return Fail(result::kFail, "ResetFile");
+  if (ResetFile() != result::kOk) return TraceSoundFailure(trace_, result::kFail, "no samples in " + std::string(name));
   data_size_ = unread_;
   return result::kOk;
 }
@@ -80,18 +81,18 @@ void WaveFile::Start(std::string_view name, std::vector<uint8_t> bytes) {
 }
 
 uint32_t WaveFile::ReadFormat() {
-  if (bytes_.size() < kRiffHeaderBytes) return Fail(result::kFail, "mmioDescend");
+  if (bytes_.size() < kRiffHeaderBytes) return Fail(result::kFail, "too short for a RIFF header");
   if (Le32(bytes_, 0) != kRiffId || Le32(bytes_, kChunkHeaderBytes) != kWaveForm) {
-    return Fail(result::kFail, "mmioFOURCC");
+    return Fail(result::kFail, "not a RIFF WAVE file");
   }
   riff_end_ = std::min(bytes_.size(), kChunkHeaderBytes + Le32(bytes_, 4));
 
   const std::optional<Chunk> chunk = FindChunk(bytes_, kRiffHeaderBytes, riff_end_, kFormatId);
-  if (!chunk) return Fail(result::kFail, "mmioDescend");
-  if (chunk->size < kPcmFormatBytes) return Fail(result::kFail, "sizeof(PCMWAVEFORMAT)");
+  if (!chunk) return Fail(result::kFail, "no format chunk");
+  if (chunk->size < kPcmFormatBytes) return Fail(result::kFail, "format chunk too small");
   // Every read stays inside the chunk as well as the file, so that no field is taken from the next chunk.
   const size_t readable = std::min<size_t>(chunk->size, bytes_.size() - chunk->data_offset);
-  if (readable < kPcmFormatBytes) return Fail(result::kFail, "mmioRead");
+  if (readable < kPcmFormatBytes) return Fail(result::kFail, "format chunk cut short");
 
   const size_t at = chunk->data_offset;
   WaveFormat format;
@@ -102,23 +103,23 @@ uint32_t WaveFile::ReadFormat() {
   format.block_align = Le16(bytes_, at + 12);
   format.bits_per_sample = Le16(bytes_, at + 14);
   if (format.format_tag != WaveFormat::kPcm) {
-    if (readable < kPcmFormatBytes + kExtraSizeBytes) return Fail(result::kFail, "mmioRead");
+    if (readable < kPcmFormatBytes + kExtraSizeBytes) return Fail(result::kFail, "format chunk cut short");
     const size_t extra_begin = at + kPcmFormatBytes + kExtraSizeBytes;
     const size_t extra_size = Le16(bytes_, at + kPcmFormatBytes);
     if (readable < kPcmFormatBytes + kExtraSizeBytes + extra_size) {
-      return Fail(result::kFail, "mmioRead");
+      return Fail(result::kFail, "format extra bytes cut short");
     }
     format.extra.assign(bytes_.begin() + static_cast<ptrdiff_t>(extra_begin),
                         bytes_.begin() + static_cast<ptrdiff_t>(extra_begin + extra_size));
   }
-  if (chunk->data_offset + chunk->size > bytes_.size()) return Fail(result::kFail, "mmioAscend");
+  if (chunk->data_offset + chunk->size > bytes_.size()) return Fail(result::kFail, "format chunk runs past the file");
   format_ = std::move(format);
   return result::kOk;
 }
 
 uint32_t WaveFile::ResetFile() {
   const std::optional<Chunk> chunk = FindChunk(bytes_, kRiffHeaderBytes, riff_end_, kDataId);
-  if (!chunk) return Fail(result::kFail, "mmioDescend");
+  if (!chunk) return Fail(result::kFail, "no data chunk");
   read_offset_ = chunk->data_offset;
   unread_ = chunk->size;
   return result::kOk;
@@ -139,7 +140,7 @@ uint32_t WaveFile::Read(std::span<uint8_t> destination, size_t& count_read) {
 uint32_t WaveFile::FillBuffer(std::span<uint8_t> buffer) {
   size_t count = 0;
   if (ResetFile() != result::kOk || Read(buffer, count) != result::kOk) {
-    return Fail(result::kFail, "Read");
+    return Fail(result::kFail, "cannot read the samples");
   }
   const uint8_t silence = format_ && format_->bits_per_sample == 8 ? 128 : 0;
   std::fill(buffer.begin() + static_cast<ptrdiff_t>(count), buffer.end(), silence);

@@ -16,8 +16,8 @@ class CountingDialogs final : public plat::Dialogs {
   }
   bool AskFullscreen() override { return false; }
   std::string AskName() override { return {}; }
-  std::optional<std::string> ChooseOpenFile(const plat::FileDialogRequest&) override { return std::nullopt; }
-  std::optional<std::string> ChooseSaveFile(const plat::FileDialogRequest&) override { return std::nullopt; }
+  std::optional<plat::PickedFile> ChooseOpenFile(const plat::FileDialogRequest&) override { return std::nullopt; }
+  std::optional<plat::PickedFile> ChooseSaveFile(const plat::FileDialogRequest&) override { return std::nullopt; }
 
   int boxes = 0;
 };

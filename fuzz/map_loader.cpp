@@ -15,6 +15,7 @@
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/random.h"
+#include "platform/trace.h"
 #include "platform/window.h"
 
 namespace {
@@ -93,6 +94,7 @@ class CountingWindow final : public plat::Window {
  public:
   bool Create(bool) override { return true; }
   bool EnterFullscreen() override { return true; }
+  void SetIcon(const plat::Image&) override {}
   std::unique_ptr<plat::Renderer> CreateRenderer() override { return nullptr; }
   bool HandleEvent() override { return false; }
   bool QuitRequested() const override { return quits > 0; }
@@ -103,16 +105,23 @@ class CountingWindow final : public plat::Window {
   int quits = 0;
 };
 
+// Drops the trace lines, which a long run would otherwise pile up.
+class SilentTrace final : public plat::Trace {
+ public:
+  void Write(std::string_view, int, uint32_t, std::string_view) override {}
+};
+
 // One world for the whole run, as the game keeps one for every level it loads.
 struct Harness {
   plat::Files files;
   plat::LcgRandom random;
   CountingDialogs dialogs;
   CountingWindow window;
+  SilentTrace trace;
   RestingPointer pointer;
   plat::SystemClock clock;
   const FrameTimer timer{clock, random};
-  StageWorld world{random, files, dialogs, window, pointer, timer};
+  StageWorld world{random, files, dialogs, window, trace, pointer, timer};
 };
 
 }  // namespace

@@ -1,27 +1,18 @@
 #include "game/game_app.h"
 
+#include "framework/release_and_delete.h"
 #include "framework/result_code.h"
 #include "game/overlay/portrait_widget.h"
 #include "game/overlay/ranking_board.h"
 #include "game/scene_factory.h"
 
-namespace {
-
-template <typename Manager>
-void ReleaseAndDelete(std::unique_ptr<Manager>& manager) {
-  if (!manager) return;
-  manager->Release();
-  manager.reset();
-}
-
-}  // namespace
-
 GameApp::GameApp(plat::Services& services, SceneFactory make_scene)
-    : GameWindow(services.window, services.dialogs),
+    : GameWindow(services.window, services.dialogs, services.files),
       FrameTimer(services.clock, services.random),
       MessageDispatcher(static_cast<const FrameTimer&>(*this)),
       services_(services),
-      make_scene_(std::move(make_scene)) {}
+      make_scene_(std::move(make_scene)),
+      pacer_(services.clock) {}
 
 GameApp::~GameApp() = default;
 
@@ -34,7 +25,7 @@ bool GameApp::Init() {
   SetFullscreen(services_.dialogs.AskFullscreen());
   bool started = Create(fullscreen_);
 
-  // The managers, each made and started in this order, which later parts extend in place: graphics, input,
+  // The managers, each made and started in this order: graphics, input,
   // textures, music player, mouse cursor, effect manager, stage world, portrait widget, sound manager and
   // ranking board. The window exists before anything bound to it, and the textures before the first image.
   graphics_ = std::make_unique<GraphicsDevice>(services_.window, services_.dialogs, GraphicsDevice::kGameClearColor);
@@ -50,7 +41,7 @@ bool GameApp::Init() {
   effects_ = std::make_unique<EffectManager>();
   started &= effects_->Init();
   world_ = std::make_unique<StageWorld>(services_.random, services_.files, services_.dialogs, services_.window,
-                                        *cursor_, *this);
+                                        services_.trace, *cursor_, *this);
   started &= world_->Init();
   portrait_ = std::make_unique<PortraitWidget>();
   started &= portrait_->Init();
@@ -59,6 +50,9 @@ bool GameApp::Init() {
   ranking_ = std::make_unique<RankingBoard>(services_.dialogs, services_.files);
   started &= ranking_->Init();
 
+  // Closing the window while a start-up dialog was up ends the game as at any other time: no scene is made,
+  // and the loop ends before its first frame.
+  if (services_.window.QuitRequested()) return started;
   ChangeScene(kLogoSceneId, 0);
   input_->SetListener(scene_.get());
   return started;
@@ -77,8 +71,6 @@ void GameApp::Frame() {
   Tick();
   MessageDispatcher::FrameMove();
   if (scene_) {
-    // Updates, then drawing back to front: the world under the scene, the portrait right over it, the cursor
-    // over everything.
     scene_->FrameMove();
     input_->FrameMove();
     cursor_->FrameMove();
@@ -86,16 +78,20 @@ void GameApp::Frame() {
     effects_->FrameMove();
     world_->FrameMove();
     ranking_->FrameMove();
-    graphics_->BeginFrame();
-    world_->Render();
-    if (scene_) scene_->Render();
-    portrait_->Render();
-    ranking_->Render();
-    effects_->Render();
-    cursor_->Render();
-    graphics_->EndFrame();
+    Render();
   }
   graveyard_.clear();
+}
+
+void GameApp::Render() {
+  graphics_->BeginFrame();
+  world_->Render();
+  if (scene_) scene_->Render();
+  portrait_->Render();
+  ranking_->Render();
+  effects_->Render();
+  cursor_->Render();
+  graphics_->EndFrame();
 }
 
 void GameApp::Release() {
@@ -141,6 +137,4 @@ void GameApp::OnMessage(const Message& message) {
   ChangeScene(change.GetScene(), change.GetParam());
 }
 
-void GameApp::PaceFrame() {
-  if (services_.clock.Millis() == GetLastTime()) services_.clock.Sleep(1);
-}
+void GameApp::PaceFrame() { pacer_.Wait(graphics_ ? graphics_->GetPacedFrameRate() : 0, GetLastTime()); }

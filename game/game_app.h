@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "framework/frame_pacer.h"
 #include "framework/frame_timer.h"
 #include "framework/game_window.h"
 #include "framework/graphics_device.h"
@@ -46,6 +47,9 @@ class GameApp : public Singleton<GameApp>,
   void Run();
   // One frame: timer, messages, then (with a scene) updates, input and drawing.
   void Frame();
+  // The drawing of a frame, back to front: the world under the scene, the portrait right over it, the
+  // cursor over everything. Only once Init has made the managers.
+  void Render();
   // Releases the scene, then the managers in the reverse of their creation, then the bases.
   void Release();
 
@@ -69,11 +73,13 @@ class GameApp : public Singleton<GameApp>,
   InputListener* GetCursorListener() const { return cursor_.get(); }
 
  private:
-  // Keeps the millisecond clock moving between frames, so no two ticks read the same millisecond.
+  // Waits for the next frame's turn at the renderer's pace, and in any case until the millisecond clock has
+  // moved on, so no two ticks read the same millisecond.
   void PaceFrame();
 
   plat::Services& services_;
   SceneFactory make_scene_;
+  FramePacer pacer_;
   std::unique_ptr<Scene> scene_;
   int32_t scene_id_ = 0;
   std::unique_ptr<GraphicsDevice> graphics_;

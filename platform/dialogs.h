@@ -15,6 +15,14 @@ struct FileDialogRequest {
   std::filesystem::path start_folder;  // where the picker opens
   std::string filter_label;            // e.g. "Zorv Map File (*.vmz)"
   std::string extension;               // without the dot, e.g. "vmz"; "" lists every file
+  bool stay_in_folder = false;         // the picker neither lists nor opens any other folder
+};
+
+// A file a picker chose: the folder the user ended in and the bare name of the file there.
+struct PickedFile {
+  std::filesystem::path folder;
+  std::string name;
+  std::filesystem::path Path() const { return folder / name; }
 };
 
 // Modal dialogs, each with its own event loop; texts are UTF-8.
@@ -26,10 +34,10 @@ class Dialogs {
   virtual bool AskFullscreen() = 0;
   // The start-up name entry; returns the text typed when the player confirms.
   virtual std::string AskName() = 0;
-  // A bare file name (no folder) of an existing regular file, or nothing on cancel.
-  virtual std::optional<std::string> ChooseOpenFile(const FileDialogRequest& request) = 0;
-  // A bare file name to save as, or nothing on cancel. The caller adds the extension if missing.
-  virtual std::optional<std::string> ChooseSaveFile(const FileDialogRequest& request) = 0;
+  // An existing regular file, or nothing on cancel.
+  virtual std::optional<PickedFile> ChooseOpenFile(const FileDialogRequest& request) = 0;
+  // A file to save as (the extension added when it was missing), or nothing on cancel.
+  virtual std::optional<PickedFile> ChooseSaveFile(const FileDialogRequest& request) = 0;
 };
 
 }  // namespace plat

@@ -10,7 +10,8 @@
 
 namespace plat {
 
-// Every frame is drawn into a target of this size, then presented (scaled in full screen).
+// The game's frame: every frame is drawn into a target of this size, then presented (scaled in full
+// screen). Other renderers may draw frames of their own size.
 inline constexpr int kFrameWidth = 640;
 inline constexpr int kFrameHeight = 480;
 
@@ -36,6 +37,9 @@ class Renderer {
 
   virtual void BeginFrame(uint32_t clear_argb) = 0;
   virtual void EndFrame() = 0;
+  // Frames a second the program should hold itself to, or 0 when it need not: presenting a frame already
+  // waits for the display, or nothing is shown.
+  virtual int PacedFrameRate() const = 0;
 
   // The source rectangle of the texture, placed with its top left corner at (x, y), then mapped by the
   // transform, modulated by the colour (alpha multiplies the texel's alpha) and alpha-blended.
@@ -47,7 +51,7 @@ class Renderer {
   // One line of text, left-aligned and vertically centred in the box, clipped to it.
   virtual void DrawText(std::string_view utf8, const Rect& box, uint32_t argb) = 0;
 
-  // The last finished frame, kFrameWidth x kFrameHeight, as ARGB pixels.
+  // The last finished frame, at the renderer's frame size, as ARGB pixels.
   virtual Image ReadFrame() = 0;
 };
 

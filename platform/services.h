@@ -3,6 +3,7 @@
 #include "platform/audio.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
+#include "platform/editor_shell.h"
 #include "platform/files.h"
 #include "platform/input.h"
 #include "platform/music.h"
@@ -24,6 +25,16 @@ struct Services {
   Trace& trace;
   Audio& audio;
   Music& music;
+};
+
+// What the editor takes from the machine: no sound, music or polled input, and its own window.
+struct EditorServices {
+  Clock& clock;
+  Random& random;
+  EditorShell& shell;
+  Dialogs& dialogs;
+  Files& files;
+  Trace& trace;
 };
 
 }  // namespace plat

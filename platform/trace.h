@@ -7,7 +7,7 @@
 
 namespace plat {
 
-// Debugger trace lines of failed platform calls: "file(line): message hr=0x...".
+// Trace lines of failed steps, saying in words what failed: "file(line): message hr=0x...".
 class Trace {
  public:
   virtual ~Trace() = default;

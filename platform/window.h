@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/geometry.h"
+#include "platform/image.h"
 #include "platform/renderer.h"
 
 namespace plat {
@@ -20,6 +21,8 @@ class Window {
   virtual bool EnterFullscreen() = 0;
   // The renderer that draws into this window's 640x480 frame; null when none can be made.
   virtual std::unique_ptr<Renderer> CreateRenderer() = 0;
+  // Shows the picture as the window's icon; the desktop scales it to the sizes it shows.
+  virtual void SetIcon(const Image& icon) = 0;
 
   // Handles one waiting event; false when none was waiting.
   virtual bool HandleEvent() = 0;

@@ -6,15 +6,6 @@ namespace {
 
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
-std::optional<int32_t> ParseNumber(std::string_view word) {
-  if (word.size() > 1 && word.front() == '+' && word[1] != '-') word.remove_prefix(1);
-  int32_t value = 0;
-  const char* end = word.data() + word.size();
-  const auto [stop, error] = std::from_chars(word.data(), end, value);
-  if (error != std::errc() || stop != end) return std::nullopt;
-  return value;
-}
-
 }  // namespace
 
 std::string_view MapTextScanner::NextLine() {
@@ -34,12 +25,21 @@ std::optional<std::string_view> MapTextScanner::NextWord() {
   return word;
 }
 
-std::optional<int32_t> MapTextScanner::NextNumber() {
+std::optional<int32_t> MapTextScanner::NextNumber() { return NextPrefix<int32_t>(); }
+
+std::optional<float> MapTextScanner::NextFloat() { return NextPrefix<float>(); }
+
+template <typename Number>
+std::optional<Number> MapTextScanner::NextPrefix() {
   SkipSpace();
-  if (AtEnd()) return std::nullopt;
-  const size_t end = WordEnd();
-  const std::optional<int32_t> value = ParseNumber(text_.substr(position_, end - position_));
-  if (value) position_ = end;
+  const char* const end = text_.data() + WordEnd();
+  const char* first = text_.data() + position_;
+  // from_chars takes a minus sign but no plus sign; C's conversions take either, once.
+  if (end - first > 1 && first[0] == '+' && first[1] != '-') ++first;
+  Number value{};
+  const auto [stop, error] = std::from_chars(first, end, value);
+  if (error != std::errc()) return std::nullopt;
+  position_ = static_cast<size_t>(stop - text_.data());
   return value;
 }
 

@@ -12,9 +12,10 @@ struct StageMap {
   int height = 0;
   IntPoint start;
   IntPoint end;
-  std::string lower_atlas;                // "image\" + the file's name; empty when it names none
-  int upper_image_count = 0;              // as the file states it; nothing relies on it
-  std::vector<std::string> upper_images;  // "image\" + name, in file order, at most kMaxUpperImages
+  std::string lower_atlas;    // "image\" + the file's name; empty when it names none
+  int upper_image_count = 0;  // as the file states it; nothing relies on it
+  // "image\" + name, in file order, at most kMaxUpperImages; empty in the place of a refused name.
+  std::vector<std::string> upper_images;
   LowerLayer lower;
   EdgeLayer edges;
   std::array<MatterRecord, kMatterSlots> matters;
@@ -40,4 +41,14 @@ struct StageMap {
 
   bool Contains(int column, int row) const { return column >= 0 && column < width && row >= 0 && row < height; }
   bool Contains(IntPoint cell) const { return Contains(cell.x, cell.y); }
+  bool Contains(const MatterPoint& point) const {
+    return point.x >= 0 && point.y >= 0 && point.x < static_cast<float>(width) && point.y < static_cast<float>(height);
+  }
+
+  // Leaves out the object points outside the map, as a size line read after them may leave some.
+  void DropPointsOutside() {
+    for (MatterRecord& slot : matters) {
+      std::erase_if(slot.points, [this](const MatterPoint& point) { return !Contains(point); });
+    }
+  }
 };

@@ -12,6 +12,10 @@
 namespace {
 
 constexpr std::string_view kImageFolder = "image\\";
+constexpr std::string_view kDefaultAtlas = "map.dds";
+
+constexpr std::string_view kTraceFile = "stagemapreader";
+constexpr uint32_t kAtlasRefused = 0x80000001;
 
 constexpr std::array<std::string_view, kToolCount> kMaxUseKeys = {
     "*MAXUSE_DIG", "*MAXUSE_STONE", "*MAXUSE_MUD", "*MAXUSE_FOOD", "*MAXUSE_DIRTY", "*MAXUSE_GO", "*MAXUSE_MINE",
@@ -31,7 +35,8 @@ std::optional<std::array<int32_t, N>> ReadNumbers(MapTextScanner& stream) {
 
 class StageMapReader {
  public:
-  StageMapReader(std::string_view text, plat::Random& random, StageMap& map) : text_(text), random_(random), map_(map) {
+  StageMapReader(std::string_view text, plat::Random& random, plat::Trace& trace, StageMap& map)
+      : text_(text), random_(random), trace_(trace), map_(map) {
     map_.Clear();
   }
 
@@ -67,14 +72,15 @@ class StageMapReader {
   static void ReadPoint(MapTextScanner& line, IntPoint& point);
   // A key line's number, if it has one.
   static void ReadValue(MapTextScanner& line, int& value);
-  // A bare file name from a key line, with the image folder before it; nothing for any other word.
-  static std::optional<std::string> ReadImageName(MapTextScanner& line);
+  // A file name of the map as the game opens it, in the image folder.
+  static std::string ImagePath(std::string_view name) { return std::string(kImageFolder) + std::string(name); }
   bool SizeValid() const;
   bool IsGateCell(IntPoint cell) const;
   MatterRecord* CurrentSlot();
 
   MapTextScanner text_;
   plat::Random& random_;
+  plat::Trace& trace_;
   StageMap& map_;
   int current_slot_ = 0;  // -1 while the block of a slot outside 0 to 49 is skipped
   int current_point_count_ = 0;
@@ -105,7 +111,11 @@ bool StageMapReader::Read() {
     MapTextScanner line(text_.NextLine());
     if (const std::optional<std::string_view> key = line.NextWord()) Dispatch(*key, line);
   }
-  return !rejected_ && lower_read_ && SizeValid() && map_.Contains(map_.start) && map_.Contains(map_.end);
+  if (rejected_ || !lower_read_ || !SizeValid() || !map_.Contains(map_.start) || !map_.Contains(map_.end)) {
+    return false;
+  }
+  map_.DropPointsOutside();
+  return true;
 }
 
 void StageMapReader::Dispatch(std::string_view key, MapTextScanner& line) {
@@ -124,7 +134,15 @@ void StageMapReader::ReadSize(MapTextScanner& line) {
 }
 
 void StageMapReader::ReadLowerAtlas(MapTextScanner& line) {
-  if (std::optional<std::string> name = ReadImageName(line)) map_.lower_atlas = std::move(*name);
+  const std::optional<std::string_view> name = line.NextWord();
+  if (!name) return;
+  if (plat::IsBareFileName(*name)) {
+    map_.lower_atlas = ImagePath(*name);
+    return;
+  }
+  trace_.Write(kTraceFile, __LINE__, kAtlasRefused,
+               "tile atlas name refused, " + std::string(kDefaultAtlas) + " used: " + std::string(*name));
+  map_.lower_atlas = ImagePath(kDefaultAtlas);
 }
 
 void StageMapReader::ReadLowerShell(MapTextScanner&) {
@@ -148,7 +166,10 @@ void StageMapReader::ReadUpperImageCount(MapTextScanner& line) { ReadValue(line,
 
 void StageMapReader::ReadUpperImage(MapTextScanner& line) {
   if (map_.upper_images.size() >= kMaxUpperImages) return;
-  if (std::optional<std::string> name = ReadImageName(line)) map_.upper_images.push_back(std::move(*name));
+  // A missing or refused name keeps its index, naming no image, so that every later index means what the
+  // file says.
+  const std::optional<std::string_view> name = line.NextWord();
+  map_.upper_images.push_back(name && plat::IsBareFileName(*name) ? ImagePath(*name) : std::string());
 }
 
 void StageMapReader::ReadMatterCount(MapTextScanner& line) { ReadValue(line, map_.matter_count); }
@@ -173,6 +194,8 @@ void StageMapReader::ReadMatterData(MapTextScanner&) {
     const auto [column, row, piece] = *point;
     if (!map_.Contains(column, row) || slot->points.size() >= kMaxMatterPoints) continue;
     slot->points.push_back({static_cast<float>(column), static_cast<float>(row), piece});
+    // Covered from here on, whether or not the object's block is ever ended.
+    map_.lower.At(column, row).editable = false;
   }
 }
 
@@ -180,17 +203,14 @@ void StageMapReader::ReadRef(MapTextScanner& line) {
   MatterRecord* slot = CurrentSlot();
   const std::optional<int32_t> ref = line.NextNumber();
   if (!slot || !ref || *ref < 0 || *ref >= static_cast<int>(map_.upper_images.size())) return;
+  if (map_.upper_images[*ref].empty()) return;  // a refused name
   slot->ref = *ref;
   slot->image = map_.upper_images[*ref];
 }
 
 void StageMapReader::ReadMatterEnd(MapTextScanner&) {
   MatterRecord* slot = CurrentSlot();
-  if (!slot || slot->ref < 0) return;
-  slot->used = true;
-  for (const MatterPoint& point : slot->points) {
-    map_.lower.At(static_cast<int>(point.x), static_cast<int>(point.y)).editable = false;
-  }
+  if (slot && slot->ref >= 0) slot->used = true;
 }
 
 void StageMapReader::ReadGates(MapTextScanner& line) {
@@ -225,12 +245,6 @@ void StageMapReader::ReadValue(MapTextScanner& line, int& value) {
   if (const std::optional<int32_t> number = line.NextNumber()) value = *number;
 }
 
-std::optional<std::string> StageMapReader::ReadImageName(MapTextScanner& line) {
-  const std::optional<std::string_view> name = line.NextWord();
-  if (!name || !plat::IsBareFileName(*name)) return std::nullopt;
-  return std::string(kImageFolder) + std::string(*name);
-}
-
 bool StageMapReader::SizeValid() const {
   return map_.width >= 1 && map_.width <= kMaxMapSide && map_.height >= 1 && map_.height <= kMaxMapSide;
 }
@@ -245,12 +259,12 @@ MatterRecord* StageMapReader::CurrentSlot() {
 
 }  // namespace
 
-std::optional<StageMap> ReadStageMap(std::string_view text, plat::Random& random) {
+std::optional<StageMap> ReadStageMap(std::string_view text, plat::Random& random, plat::Trace& trace) {
   StageMap map;
-  if (!ReadStageMap(text, random, map)) return std::nullopt;
+  if (!ReadStageMap(text, random, trace, map)) return std::nullopt;
   return map;
 }
 
-bool ReadStageMap(std::string_view text, plat::Random& random, StageMap& map) {
-  return StageMapReader(text, random, map).Read();
+bool ReadStageMap(std::string_view text, plat::Random& random, plat::Trace& trace, StageMap& map) {
+  return StageMapReader(text, random, trace, map).Read();
 }

@@ -1,8 +1,6 @@
 #include "editor/model/editor_map_reader.h"
 
 #include <array>
-#include <charconv>
-#include <cmath>
 
 #include "editor/model/file_codes.h"
 #include "editor/model/unlinked_gate.h"
@@ -19,15 +17,6 @@ constexpr std::array<std::string_view, kToolCount> kMaxUseKeys = {
     "*MAXUSE_DIG", "*MAXUSE_STONE", "*MAXUSE_MUD", "*MAXUSE_FOOD", "*MAXUSE_DIRTY", "*MAXUSE_GO", "*MAXUSE_MINE",
 };
 
-std::optional<float> ParseFloat(std::optional<std::string_view> word) {
-  if (!word) return std::nullopt;
-  float value = 0;
-  const char* end = word->data() + word->size();
-  const auto [stop, error] = std::from_chars(word->data(), end, value);
-  if (error != std::errc() || stop != end || !std::isfinite(value)) return std::nullopt;
-  return value;
-}
-
 class EditorMapReader {
  public:
   EditorMapReader(std::string_view text, plat::Random& random) : text_(text), random_(random) {
@@ -41,6 +30,7 @@ class EditorMapReader {
       if (const std::optional<std::string_view> key = line.NextWord()) Dispatch(*key, line);
     }
     if (rejected_ || !lower_read_ || !SizeValid()) return std::nullopt;
+    map_.DropPointsOutside();
     map_.upper_image_count = static_cast<int>(map_.upper_images.size());
     return std::move(map_);
   }
@@ -123,24 +113,23 @@ void EditorMapReader::ReadGrid(void (*read)(MapTextScanner&, StageMap&)) {
 }
 
 void EditorMapReader::ReadImageName(MapTextScanner& line) {
-  const std::optional<std::string_view> name = line.NextWord();
-  if (!name || !plat::IsBareFileName(*name) || map_.upper_images.size() >= kMaxUpperImages) return;
-  map_.upper_images.emplace_back(*name);
+  // Every image line keeps its place, also with a name that is never loaded, so that every index means
+  // what the file says and the name is written back as it came.
+  if (map_.upper_images.size() >= kMaxUpperImages) return;
+  map_.upper_images.emplace_back(line.NextWord().value_or(""));
 }
 
 void EditorMapReader::ReadMatterData() {
   MatterRecord* slot = CurrentSlot();
   if (slot) slot->points.clear();
   for (int i = 0; i < current_point_count_; ++i) {
-    const std::optional<float> x = ParseFloat(text_.NextWord());
-    const std::optional<float> y = ParseFloat(text_.NextWord());
+    const std::optional<float> x = text_.NextFloat();
+    const std::optional<float> y = text_.NextFloat();
     const std::optional<int32_t> piece = text_.NextNumber();
     if (!x || !y || !piece) return;
-    if (!slot || slot->points.size() >= kMaxMatterPoints) continue;
-    const bool on_map =
-        *x >= 0 && *y >= 0 && *x < static_cast<float>(map_.width) && *y < static_cast<float>(map_.height);
-    if (!on_map) continue;
-    slot->points.push_back({*x, *y, *piece});
+    const MatterPoint point{*x, *y, *piece};
+    if (!slot || slot->points.size() >= kMaxMatterPoints || !map_.Contains(point)) continue;
+    slot->points.push_back(point);
   }
 }
 
@@ -149,7 +138,8 @@ void EditorMapReader::ReadRef(MapTextScanner& line) {
   const std::optional<int32_t> ref = line.NextNumber();
   if (!slot || !ref) return;
   slot->ref = *ref;
-  const bool known = *ref >= 0 && *ref < static_cast<int>(map_.upper_images.size());
+  const bool known = *ref >= 0 && *ref < static_cast<int>(map_.upper_images.size()) &&
+                     plat::IsBareFileName(map_.upper_images[static_cast<size_t>(*ref)]);
   slot->image = known ? map_.upper_images[static_cast<size_t>(*ref)] : std::string();
 }
 

@@ -12,8 +12,9 @@
 //
 // Nothing comes back for a file that makes no map: no size of 1 to 100 cells each way before a grid or at
 // the end, or no lower layer. Damaged parts are left out and the rest is read: object blocks of slots
-// outside 0 to 49, object points outside the map or beyond 100, image lines beyond 50 or not bare names,
-// gate lines with an end outside the map; an image index without its image leaves the object's image
-// empty; a grid or list stops at its first word that is not a number. A start or end cell outside the
-// map is kept, for the user to move before saving.
+// outside 0 to 49, object points outside the map as it is in the end or beyond 100, image lines beyond 50,
+// gate lines with an end outside the map; a grid or list stops at its first word that does not start with
+// a number. An image name that is not a bare file name keeps its place in the list, to be written back as
+// it came, but an object with that image, or with an index naming none, has an empty image name and is
+// never drawn. A start or end cell outside the map is kept, for the user to move before saving.
 std::optional<StageMap> ReadEditorMap(std::string_view text, plat::Random& random);

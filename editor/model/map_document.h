@@ -127,6 +127,9 @@ class MapDocument {
 
   // The editing tools on map cells.
   void SetCell(int x, int y);
+  // SetCell with `kind`, for a cell that a tool changes besides the one under the pointer: the cell the
+  // stroke painted last does not hold it back.
+  void PaintCell(int x, int y, CellKind kind);
   void RetileAround(int x, int y, CellKind placed);
   void PlaceGate(int x, int y);
   void RemoveGate(int x, int y);

@@ -29,6 +29,7 @@ void MapDocument::ApplyTool(int x, int y, CellKind kind_under) {
 
   switch (mode_) {
     case ToolMode::kOneCell:
+      if (kind_ == CellKind::kNone) return;
       if (kind_ == CellKind::kGate) {
         PlaceGate(column, row);
       } else if (kind_ == CellKind::kOneWay) {
@@ -74,6 +75,14 @@ void MapDocument::SetCell(int x, int y) {
   RecordUndoLevel();
 }
 
+void MapDocument::PaintCell(int x, int y, CellKind kind) {
+  const CellKind chosen = kind_;
+  kind_ = kind;
+  last_cell_ = {-1, -1};
+  SetCell(x, y);
+  kind_ = chosen;
+}
+
 void MapDocument::RetileAround(int x, int y, CellKind placed) {
   EdgeAutoTiling(map_.lower, map_.edges, map_.width, map_.height, random_).UpdateEdges(x, y, placed);
 }
@@ -92,6 +101,10 @@ void MapDocument::PlaceGate(int x, int y) {
     return;
   }
   GateCell first = pending_gate_;
+  // An end of an older pair leaves that pair first, so that no gate cell is left without its partner.
+  for (const IntPoint end : {IntPoint{first.x, first.y}, IntPoint{x, y}}) {
+    if (map_.lower.At(end.x, end.y).kind == CellKind::kGate) RemoveGate(end.x, end.y);
+  }
   map_.gates.At(x, y) = {.used = true,
                          .x = x,
                          .y = y,
@@ -99,33 +112,35 @@ void MapDocument::PlaceGate(int x, int y) {
                          .partner_y = first.y,
                          .tile = first.tile,
                          .colour = first.colour};
-  SetCell(x, y);
+  PaintCell(x, y, CellKind::kGate);
   first.partner_x = x;
   first.partner_y = y;
   map_.gates.At(first.x, first.y) = first;
-  SetCell(first.x, first.y);
+  PaintCell(first.x, first.y, CellKind::kGate);
   pending_gate_ = {.used = false, .x = x, .y = y};
   gate_waiting_ = false;
 }
 
 void MapDocument::RemoveGate(int x, int y) {
-  // The partner is read also from a record no longer in use (an undo may have brought its gate back), but
-  // only a gate cell of the map is turned into ground.
+  // The partner is read also from a record no longer in use (an undo may have brought its gate back). It
+  // is changed only when its own record names this cell: a stale end must not break up another pair.
   const IntPoint partner{map_.gates.At(x, y).partner_x, map_.gates.At(x, y).partner_y};
-  const bool partner_is_gate = partner != IntPoint{x, y} && Contains(partner.x, partner.y) &&
+  const bool linked = GateLayer::Contains(partner.x, partner.y) && map_.gates.At(partner.x, partner.y).partner_x == x &&
+                      map_.gates.At(partner.x, partner.y).partner_y == y;
+  const bool partner_is_gate = linked && partner != IntPoint{x, y} && Contains(partner.x, partner.y) &&
                                map_.lower.At(partner.x, partner.y).kind == CellKind::kGate;
   map_.gates.At(x, y).used = false;
-  if (GateLayer::Contains(partner.x, partner.y)) map_.gates.At(partner.x, partner.y).used = false;
+  if (linked) map_.gates.At(partner.x, partner.y).used = false;
   SetCell(x, y);
-  if (!partner_is_gate) return;
-  const CellKind chosen = kind_;
-  kind_ = CellKind::kEmpty;
-  SetCell(partner.x, partner.y);
-  kind_ = chosen;
+  if (partner_is_gate) PaintCell(partner.x, partner.y, CellKind::kEmpty);
 }
 
 void MapDocument::CycleOneWay(int x, int y) {
   LowerShellCell& cell = map_.lower.At(x, y);
+  if (cell.kind == CellKind::kGate) {
+    RemoveGate(x, y);
+    return;
+  }
   if (cell.kind != CellKind::kOneWay) {
     SetCell(x, y);
     return;

@@ -54,6 +54,8 @@ bool WalkingCharacter::Init() {
   scale_ = kFigureScale;
   drawn_width_ = kHitSize;
   drawn_height_ = kHitSize;
+  // A character that never steps can still be hit where it stands.
+  PlaceHitRect();
   return true;
 }
 

@@ -30,8 +30,14 @@ bool WithinScrollRange(float offset, int cells) {
 }  // namespace
 
 StageWorld::StageWorld(plat::Random& random, const plat::Files& files, plat::Dialogs& dialogs, plat::Window& window,
-                       FieldCursor& cursor, const FrameTimer& timer)
-    : random_(random), files_(files), dialogs_(dialogs), window_(window), cursor_(cursor), timer_(timer) {}
+                       plat::Trace& trace, FieldCursor& cursor, const FrameTimer& timer)
+    : random_(random),
+      files_(files),
+      dialogs_(dialogs),
+      window_(window),
+      trace_(trace),
+      cursor_(cursor),
+      timer_(timer) {}
 
 bool StageWorld::Init() {
   Sprite::Init();
@@ -54,21 +60,21 @@ void StageWorld::ForgetLevel() {
   last_placed_ = kNoCell;
 }
 
-bool StageWorld::LoadMap(std::string_view path) {
+bool StageWorld::LoadMap(std::string_view path, OpenFailure failure) {
   const std::optional<std::vector<uint8_t>> bytes = files_.ReadAll(path);
-  if (!bytes) return LoadMapText(path, std::nullopt);
-  return LoadMapText(path, std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
+  if (!bytes) return LoadMapText(path, std::nullopt, failure);
+  return LoadMapText(path, std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()), failure);
 }
 
-bool StageWorld::LoadMapText(std::string_view path, std::optional<std::string_view> text) {
+bool StageWorld::LoadMapText(std::string_view path, std::optional<std::string_view> text, OpenFailure failure) {
   // The last map's images go with it; this one names its own as it draws.
   if (TextureManager* textures = GetTextureManager()) textures->ReleaseMapImages();
   // Read into the level's own layers, which keep their room from one map to the next.
-  const bool read = text && ReadStageMap(*text, random_, map_);
+  const bool read = text && ReadStageMap(*text, random_, trace_, map_);
   scroll_ = {0, 0};
   if (!read) {
     Clear();
-    ReportOpenError(path);
+    ReportOpenError(path, failure);
     return false;
   }
   ForgetLevel();
@@ -81,10 +87,10 @@ bool StageWorld::LoadMapText(std::string_view path, std::optional<std::string_vi
   return true;
 }
 
-void StageWorld::ReportOpenError(std::string_view path) {
+void StageWorld::ReportOpenError(std::string_view path, OpenFailure failure) {
   const std::string text = std::string(path) + " 파일을 열지 못했습니다.";
   dialogs_.ShowMessage(text, "Open Error", plat::DialogButtons::kOk);
-  window_.PostQuit();
+  if (failure == OpenFailure::kQuit) window_.PostQuit();
 }
 
 int StageWorld::KindToTile(CellKind kind) { return ::KindToTile(kind, random_); }

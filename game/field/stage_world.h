@@ -15,6 +15,7 @@
 #include "platform/files.h"
 #include "platform/geometry.h"
 #include "platform/random.h"
+#include "platform/trace.h"
 #include "platform/window.h"
 #include "stagemap/stage_map.h"
 
@@ -33,7 +34,7 @@ class StageWorld : public Singleton<StageWorld>, public Sprite {
   static constexpr int kWormHoleFrames = 5;
 
   StageWorld(plat::Random& random, const plat::Files& files, plat::Dialogs& dialogs, plat::Window& window,
-             FieldCursor& cursor, const FrameTimer& timer);
+             plat::Trace& trace, FieldCursor& cursor, const FrameTimer& timer);
 
   // Frees every object slot and zeroes the tool uses; the level comes with LoadMap.
   bool Init() override;
@@ -44,12 +45,16 @@ class StageWorld : public Singleton<StageWorld>, public Sprite {
 
   // Empties the level: no map, not loaded, no undo steps.
   void Clear();
+  // What a map that cannot be opened ends after its open-error box: the game, for the game's own stages, or
+  // only the play of a map the player picked.
+  enum class OpenFailure { kQuit, kReturn };
   // Loads the map file at `path` (a data-folder name such as "mapdata\data1_1.vmz") and starts its edit
   // phase. A file that cannot be opened or makes no level leaves the world cleared and not loaded, shows
-  // the open-error box and asks the program to quit; the result is then false.
-  bool LoadMap(std::string_view path);
+  // the open-error box and, for kQuit, asks the program to quit; the result is then false.
+  bool LoadMap(std::string_view path, OpenFailure failure = OpenFailure::kQuit);
   // LoadMap of a file already read: `text` holds its contents, or nothing when it could not be read.
-  bool LoadMapText(std::string_view path, std::optional<std::string_view> text);
+  bool LoadMapText(std::string_view path, std::optional<std::string_view> text,
+                   OpenFailure failure = OpenFailure::kQuit);
 
   // The tile for a kind; paper takes one of its five pictures at random.
   int KindToTile(CellKind kind);
@@ -117,13 +122,14 @@ class StageWorld : public Singleton<StageWorld>, public Sprite {
   void SetLoaded(bool loaded) { loaded_ = loaded; }
   bool IsLoaded() const { return loaded_; }
   void SetHideCentre(bool hide) { hide_centre_ = hide; }
+  bool IsCentreHidden() const { return hide_centre_; }
 
  private:
   // Leaves no edit state of the last level: no margins, no undo steps, not loaded.
   void ForgetLevel();
   IntPoint CellUnder(int x, int y) const;
   bool PointerOnField() const;
-  void ReportOpenError(std::string_view path);
+  void ReportOpenError(std::string_view path, OpenFailure failure);
   // Calls draw(column, row) for every cell of the window the scroll shows, rows first, leaving out the
   // middle while the result panel covers it.
   template <typename DrawAt>
@@ -136,6 +142,7 @@ class StageWorld : public Singleton<StageWorld>, public Sprite {
   const plat::Files& files_;
   plat::Dialogs& dialogs_;
   plat::Window& window_;
+  plat::Trace& trace_;
   FieldCursor& cursor_;
   const FrameTimer& timer_;
 

@@ -26,6 +26,7 @@ class PortraitWidget : public Singleton<PortraitWidget>, public HitSprite {
   void SetCharacter(DirectionalWalker* character) { character_ = character; }
   // Shows or hides the portrait; unlike the sprite's stored flag, this one decides whether it draws.
   void SetVisible(bool shown) { shown_ = shown; }
+  bool IsShown() const { return shown_; }
 
  private:
   DirectionalWalker* character_ = nullptr;

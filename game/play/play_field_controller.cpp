@@ -56,8 +56,19 @@ bool PlayFieldController::EnterEditPhase() {
   StageWorld* world = GetWorld();
   world->Start();
   world->ResetLayers();
+  TakeHeldInput();
   enter_ = false;
   return true;
+}
+
+void PlayFieldController::TakeHeldInput() {
+  // Keys and buttons released while the run had the input never reached this controller.
+  const InputDevice& input = *GetInput();
+  for (int code : {plat::key::kLeftControl, plat::key::kZ, plat::key::kUp, plat::key::kLeft, plat::key::kRight,
+                   plat::key::kDown}) {
+    *KeyLatch(code) = input.IsKeyDown(code);
+  }
+  left_latch_ = input.IsButtonDown(kLeftButton);
 }
 
 bool PlayFieldController::FrameMove() {

@@ -37,7 +37,8 @@ class PlayFieldController : public Scene,
   void OnMouse(int32_t dx, int32_t dy, int32_t wheel, uint32_t buttons) override;
 
   // Starts (or restarts) the level's edit phase: the edit music, the input, every tool's uses back, no undo
-  // steps, the cells as loaded, Enter released. Always true.
+  // steps, the cells as loaded, the keys and the left button as they are held now, Enter released. Always
+  // true.
   bool EnterEditPhase();
   void SetEditing(bool editing) { editing_ = editing; }
   bool IsEditing() const override { return editing_; }
@@ -50,6 +51,7 @@ class PlayFieldController : public Scene,
   void AnswerPanel(IntPoint pointer);
   void PlaceAt(IntPoint pointer);
   bool* KeyLatch(int32_t code);
+  void TakeHeldInput();
 
   bool editing_ = false;
   bool left_latch_ = false;

@@ -57,6 +57,11 @@ IntRect Rect(int x, int y, int width, int height) {
   return rect;
 }
 
+// The glyph of a number of one digit; any other number shows the overflow glyph.
+PlayScene::HudRect DigitGlyph(int number) {
+  return PlayScene::HudRect{number >= 0 && number <= 9 ? number : kOverflowGlyph};
+}
+
 BannerPlace BannerPoint(PlayScene::HudRect rect) {
   switch (rect) {
     case PlayScene::kClearedRect:
@@ -102,7 +107,11 @@ bool PlayScene::Init() {
   GetRanking()->SetStageTotal(0);
   GetRanking()->SetLevelScore(0);
   if (stage_ == kPickedMapStage) {
-    GetWorld()->LoadMap(GetWorld()->GetPickedMapPath());
+    // A picked map the reader refuses sends the player back to pick another; the game goes on.
+    if (!GetWorld()->LoadMap(GetWorld()->GetPickedMapPath(), StageWorld::OpenFailure::kReturn)) {
+      GetMusic()->Stop(kTrackHelperMode);
+      LeaveForWorld(kAfterPickedMap);
+    }
     Restart();
   } else {
     LoadLevel(stage_, 1);
@@ -212,6 +221,8 @@ void PlayScene::Restart() {
   character_->SetPosition(x, y, 0);
   character_->SetPrevPosition(x, y, 0);
   character_->SetTarget(x, y, 0);
+  // The scene may be drawn before its first frame moves the character.
+  character_->PlaceParts(false);
   tool_bonus_ = 0;
 }
 
@@ -276,10 +287,8 @@ void PlayScene::RenderPanel() {
 
 void PlayScene::RenderDigits() {
   const bool picked = stage_ == kPickedMapStage;
-  const int stage_glyph = picked || stage_ > 9 ? kOverflowGlyph : stage_;
-  const int level_glyph = picked || level_ > 9 ? kOverflowGlyph : level_;
-  DrawRect(HudRect{stage_glyph}, kTextImage, kStageDigitX, kDigitY);
-  DrawRect(HudRect{level_glyph}, kTextImage, kLevelDigitX, kDigitY);
+  DrawRect(picked ? HudRect{kOverflowGlyph} : DigitGlyph(stage_), kTextImage, kStageDigitX, kDigitY);
+  DrawRect(picked ? HudRect{kOverflowGlyph} : DigitGlyph(level_), kTextImage, kLevelDigitX, kDigitY);
 }
 
 void PlayScene::UpdateClearedBanner() {
@@ -364,7 +373,8 @@ void PlayScene::SaveUserData() {
   // The game never makes a player file; without a readable one nothing is saved.
   const plat::Files& files = GetApp()->GetFiles();
   std::optional<PlayerData> player = ReadPlayerFile(files);
-  if (!player) return;
+  // A file whose progress or collection could not be read keeps them as they are: it is not rewritten.
+  if (!player || !player->progress_read || !player->collection_read) return;
   // The stage has already moved past the one just finished.
   const bool progressed = RecordFinishedStage(*player, stage_ - 1, character_->GetKind());
   GetRanking()->SaveRanking(*player);

@@ -1,6 +1,8 @@
 #include "game/play/result_screen.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 #include "framework/sound_manager.h"
 #include "game/game_app.h"
@@ -38,13 +40,16 @@ bool ResultScreen::Start(const LevelScores& scores, int32_t stage) {
   time_left_ = kShowTime;
   digit_timer_ = kStepTime;
   revealed_ = 0;
-  total_ = 0;
+  int64_t total = 0;
   digits_.clear();
   for (int level = 0; level < kLevels; ++level) {
-    total_ += scores[level];
+    total += scores[level];
     // Seven places each: a score they cannot hold would push every later digit out of its row.
     digits_ += RankingBoard::PadScore(std::min(scores[level], kLargestShownScore));
   }
+  // Seven scores near the limit of an int add up beyond it: the ranking keeps the nearest int.
+  total_ = static_cast<int32_t>(
+      std::clamp<int64_t>(total, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
   rolling_digit_ = '0';
   return true;
 }

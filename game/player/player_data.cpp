@@ -9,6 +9,10 @@
 namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";
+// Text editors may put a UTF-8 byte-order mark before the first key.
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+// Every section's key line starts with it.
+constexpr char kKeyMark = '#';
 
 // A whole decimal integer with an optional sign, however many digits it has.
 bool IsIntegerWord(std::string_view word) {
@@ -33,20 +37,31 @@ std::optional<int32_t> NextNumber(MapTextScanner& text) {
 }
 
 // Ten flags from the words after the key line, whatever lines they span; reading stops at the first word
-// that is no number, and the flags not reached keep their values.
-void ReadCollection(MapTextScanner& text, std::array<int32_t, kCollectionFlagCount>& flags) {
+// that is no number, and the flags not reached keep their values. True when all ten were read.
+bool ReadCollection(MapTextScanner& text, std::array<int32_t, kCollectionFlagCount>& flags) {
   for (int32_t& flag : flags) {
     const std::optional<int32_t> value = NextNumber(text);
-    if (!value) return;
+    if (!value) return false;
     flag = *value;
   }
+  return true;
 }
 
-// Twelve pairs of a name and a total from the words after the key line. An entry that has a name but no
-// total keeps the total 0; entries after the end of the text keep their empty value.
+// The next word unless it is the key of another section, which is left unread.
+std::optional<std::string_view> NextName(MapTextScanner& text) {
+  MapTextScanner probe = text;
+  const std::optional<std::string_view> word = probe.NextWord();
+  if (!word || word->front() == kKeyMark) return std::nullopt;
+  text = probe;
+  return word;
+}
+
+// Up to twelve pairs of a name and a total from the words after the key line, ending early at the next
+// section's key. An entry that has a name but no total keeps the total 0; entries not reached keep their
+// empty value.
 void ReadRanking(MapTextScanner& text, RankingTable& ranking) {
   for (RankingEntry& entry : ranking) {
-    const std::optional<std::string_view> name = text.NextWord();
+    const std::optional<std::string_view> name = NextName(text);
     if (!name) return;
     entry.name = std::string(name->substr(0, kMaxStoredNameLength));
     entry.total = NextNumber(text).value_or(0);
@@ -57,14 +72,18 @@ void ReadRanking(MapTextScanner& text, RankingTable& ranking) {
 
 PlayerData ParsePlayerData(std::string_view contents) {
   PlayerData data;
+  if (contents.starts_with(kByteOrderMark)) contents.remove_prefix(kByteOrderMark.size());
   MapTextScanner text(contents);
   while (!text.AtEnd()) {
     MapTextScanner line(text.NextLine());
     const std::string_view key = line.NextWord().value_or("");
     if (key == "#ClearStage") {
-      data.progress = NextNumber(line).value_or(data.progress);
+      if (const std::optional<int32_t> progress = NextNumber(line)) {
+        data.progress = *progress;
+        data.progress_read = true;
+      }
     } else if (key == "#Collection") {
-      ReadCollection(text, data.collection);
+      data.collection_read = ReadCollection(text, data.collection);
     } else if (key == "#Ranking") {
       ReadRanking(text, data.ranking);
     }
@@ -74,15 +93,16 @@ PlayerData ParsePlayerData(std::string_view contents) {
 
 std::string FormatPlayerData(const PlayerData& data) {
   const auto collected = std::count(data.collection.begin(), data.collection.end(), 1);
-  std::string text = "#ClearStage " + std::to_string(data.progress) + std::string(kLineEnd) + std::string(kLineEnd);
-  text += "#Collection " + std::to_string(collected) + std::string(kLineEnd);
-  for (int32_t flag : data.collection) text += std::to_string(flag) + " ";
-  text += std::string(kLineEnd) + "#Ranking" + std::string(kLineEnd);
+  std::string text;
+  text.append("#ClearStage ").append(std::to_string(data.progress)).append(kLineEnd).append(kLineEnd);
+  text.append("#Collection ").append(std::to_string(collected)).append(kLineEnd);
+  for (int32_t flag : data.collection) text.append(std::to_string(flag)).append(" ");
+  text.append(kLineEnd).append("#Ranking").append(kLineEnd);
   for (const RankingEntry& entry : data.ranking) {
-    text += entry.name.empty() ? std::string(kNoName) : entry.name;
-    text += " " + std::to_string(entry.total) + std::string(kLineEnd);
+    text.append(entry.name.empty() ? kNoName : std::string_view(entry.name));
+    text.append(" ").append(std::to_string(entry.total)).append(kLineEnd);
   }
-  return text + std::string(kLineEnd);
+  return text.append(kLineEnd);
 }
 
 bool RecordFinishedStage(PlayerData& data, int32_t finished_stage, int32_t character_kind) {

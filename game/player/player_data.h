@@ -30,10 +30,15 @@ struct PlayerData {
   // Flag i is 1 once the player has played with a character of kind i.
   std::array<int32_t, kCollectionFlagCount> collection{};
   RankingTable ranking;
+  // Whether the text gave the progress and all ten flags. A rewrite of a file that lacks either would put
+  // defaults in place of values it never read.
+  bool progress_read = false;
+  bool collection_read = false;
 };
 
-// Reads the sections by their key lines, in any order and among other lines; each value that cannot be read
-// keeps its default. Line ends may be LF or CR LF.
+// Reads the sections by their key lines, in any order and among other lines, after a byte-order mark if
+// there is one; each value that cannot be read keeps its default. A section ends at the next key line. Line
+// ends may be LF or CR LF.
 PlayerData ParsePlayerData(std::string_view text);
 
 // The text of the whole file, with CR LF line ends: progress, the collection and its count of collected

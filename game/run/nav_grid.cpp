@@ -94,19 +94,24 @@ void NavGrid::Build(const StageWorld& world) {
       NavCell& cell = cells_.At(column, row);
       cell.passable = true;
       cell.kind = ground.kind;
-      if (ground.kind == CellKind::kWormHole) worm_holes_.push_back({column, row});
-      if (ground.kind == CellKind::kGate) cell.partner = GatePartner(world, {column, row});
       if (ground.kind == CellKind::kOneWay) cell.one_way = OneWayOfTile(ground.tile);
     }
   }
   CloseObjects(world);
+  // Teleports lead only to cells that no object has closed.
+  for (int row = 0; row < height_; ++row) {
+    for (int column = 0; column < width_; ++column) {
+      NavCell& cell = cells_.At(column, row);
+      if (cell.kind == CellKind::kWormHole) worm_holes_.push_back({column, row});
+      if (cell.kind == CellKind::kGate) cell.partner = GatePartner(world, {column, row});
+    }
+  }
 }
 
 IntPoint NavGrid::GatePartner(const StageWorld& world, IntPoint cell) const {
   const GateCell& gate = world.GetGates().At(cell.x, cell.y);
   const IntPoint partner{gate.partner_x, gate.partner_y};
-  if (!gate.used || !Contains(partner)) return {-1, -1};
-  if (world.GetLowerLayer().At(partner.x, partner.y).kind != CellKind::kGate) return {-1, -1};
+  if (!gate.used || KindAt(partner) != CellKind::kGate) return {-1, -1};
   return partner;
 }
 

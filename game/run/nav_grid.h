@@ -59,7 +59,8 @@ class NavGrid {
   const std::vector<IntPoint>& GetWormHoles() const { return worm_holes_; }
 
  private:
-  // The gate a cell leads to: its record's partner when that is a gate cell of the map, else (-1, -1).
+  // The gate a cell leads to: its record's partner when that is a gate cell of the map that no object
+  // covers, else (-1, -1).
   IntPoint GatePartner(const StageWorld& world, IntPoint cell) const;
   void CloseObjects(const StageWorld& world);
 

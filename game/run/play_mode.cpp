@@ -188,15 +188,15 @@ void PlayMode::TakeGate() {
 
 void PlayMode::TakeWormHole() {
   if (grid_.KindAt(cell_) != CellKind::kWormHole) return;
-  // Any other worm hole, each as likely; a lone worm hole leads nowhere.
+  // A draw among all the worm holes, repeated while it gives this one; a lone worm hole leads nowhere.
   const std::vector<IntPoint>& holes = grid_.GetWormHoles();
-  const auto here = std::find(holes.begin(), holes.end(), cell_);
-  const int others = static_cast<int>(holes.size()) - (here == holes.end() ? 0 : 1);
-  if (others <= 0) return;
-  int pick = GetApp()->GetRandom().Next() % others;
-  if (here != holes.end() && pick >= here - holes.begin()) ++pick;
+  if (std::all_of(holes.begin(), holes.end(), [this](IntPoint hole) { return hole == cell_; })) return;
+  IntPoint destination = cell_;
+  while (destination == cell_) {
+    destination = holes[static_cast<size_t>(GetApp()->GetRandom().Next()) % holes.size()];
+  }
   PlaySound(kSoundTouchWormHole);
-  Teleport(holes[static_cast<size_t>(pick)]);
+  Teleport(destination);
 }
 
 void PlayMode::Teleport(IntPoint destination) {

@@ -233,7 +233,8 @@ bool WorldScreen::Click(int index) {
   }
   if (index == object::kPickedMap) {
     std::string name;
-    if (!GetApp()->ChooseMapFile(name)) return false;
+    // Only the maps of mapdata/ are played: a name not found there counts as a cancel.
+    if (!GetApp()->ChooseMapFile(name) || !GetApp()->GetFiles().Exists("mapdata\\" + name)) return false;
     GetWorld()->SetPickedMapPath("mapdata\\" + name);
   }
   GetWorld()->SetStage(index);

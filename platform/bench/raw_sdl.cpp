@@ -15,32 +15,53 @@ SDL_Color ColorOf(uint32_t argb) {
           static_cast<Uint8>(argb >> 24)};
 }
 
-}  // namespace
-
-void DrawRawQuads(sdl::SdlRenderer& renderer, const Texture& texture, std::span<const QuadSpec> quads) {
+// The vertex colours alone modulate the texture, which is alpha-blended.
+SDL_Texture* PrepareTexture(const Texture& texture) {
   SDL_Texture* const handle = static_cast<const sdl::SdlTexture&>(texture).Handle();
   SDL_SetTextureColorMod(handle, 255, 255, 255);
   SDL_SetTextureAlphaMod(handle, 255);
+  SDL_SetTextureBlendMode(handle, SDL_BLENDMODE_BLEND);
+  return handle;
+}
+
+void DrawRawQuad(SDL_Renderer* renderer, const Texture& texture, SDL_Texture* handle, const QuadSpec& quad) {
   const float texture_width = static_cast<float>(texture.Width());
   const float texture_height = static_cast<float>(texture.Height());
   static constexpr std::array<int, 6> kIndices{0, 1, 2, 0, 2, 3};
-  for (const QuadSpec& quad : quads) {
-    const float w = static_cast<float>(quad.source.Width());
-    const float h = static_cast<float>(quad.source.Height());
-    const float u0 = static_cast<float>(quad.source.left) / texture_width;
-    const float v0 = static_cast<float>(quad.source.top) / texture_height;
-    const float u1 = static_cast<float>(quad.source.right) / texture_width;
-    const float v1 = static_cast<float>(quad.source.bottom) / texture_height;
-    const std::array<PointF, 4> corners{PointF{quad.x, quad.y}, PointF{quad.x + w, quad.y},
-                                        PointF{quad.x + w, quad.y + h}, PointF{quad.x, quad.y + h}};
-    const std::array<PointF, 4> uvs{PointF{u0, v0}, PointF{u1, v0}, PointF{u1, v1}, PointF{u0, v1}};
-    std::array<SDL_Vertex, 4> vertices{};
-    for (size_t i = 0; i < vertices.size(); ++i) {
-      const PointF at = Apply(quad.transform, corners[i]);
-      vertices[i] = SDL_Vertex{{at.x, at.y}, ColorOf(quad.argb), {uvs[i].x, uvs[i].y}};
+  const float w = static_cast<float>(quad.source.Width());
+  const float h = static_cast<float>(quad.source.Height());
+  const float u0 = static_cast<float>(quad.source.left) / texture_width;
+  const float v0 = static_cast<float>(quad.source.top) / texture_height;
+  const float u1 = static_cast<float>(quad.source.right) / texture_width;
+  const float v1 = static_cast<float>(quad.source.bottom) / texture_height;
+  const std::array<PointF, 4> corners{PointF{quad.x, quad.y}, PointF{quad.x + w, quad.y},
+                                      PointF{quad.x + w, quad.y + h}, PointF{quad.x, quad.y + h}};
+  const std::array<PointF, 4> uvs{PointF{u0, v0}, PointF{u1, v0}, PointF{u1, v1}, PointF{u0, v1}};
+  std::array<SDL_Vertex, 4> vertices{};
+  for (size_t i = 0; i < vertices.size(); ++i) {
+    const PointF at = Apply(quad.transform, corners[i]);
+    vertices[i] = SDL_Vertex{{at.x, at.y}, ColorOf(quad.argb), {uvs[i].x, uvs[i].y}};
+  }
+  SDL_RenderGeometry(renderer, handle, vertices.data(), static_cast<int>(vertices.size()), kIndices.data(),
+                     static_cast<int>(kIndices.size()));
+}
+
+}  // namespace
+
+void DrawRawQuads(sdl::SdlRenderer& renderer, const Texture& texture, std::span<const QuadSpec> quads) {
+  SDL_Texture* const handle = PrepareTexture(texture);
+  for (const QuadSpec& quad : quads) DrawRawQuad(renderer.Handle(), texture, handle, quad);
+}
+
+void DrawRawQuads(sdl::SdlRenderer& renderer, std::span<const TexturedQuad> quads) {
+  const Texture* prepared = nullptr;
+  SDL_Texture* handle = nullptr;
+  for (const TexturedQuad& quad : quads) {
+    if (quad.texture != prepared) {
+      prepared = quad.texture;
+      handle = PrepareTexture(*quad.texture);
     }
-    SDL_RenderGeometry(renderer.Handle(), handle, vertices.data(), static_cast<int>(vertices.size()), kIndices.data(),
-                       static_cast<int>(kIndices.size()));
+    DrawRawQuad(renderer.Handle(), *quad.texture, handle, quad.quad);
   }
 }
 

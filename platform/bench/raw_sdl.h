@@ -19,9 +19,17 @@ struct QuadSpec {
   uint32_t argb = 0xFFFFFFFF;
 };
 
+// A quad with the texture it shows.
+struct TexturedQuad {
+  const Texture* texture = nullptr;
+  QuadSpec quad;
+};
+
 // The baseline a benchmark compares against: the same quads handed straight to SDL_RenderGeometry, four
-// corners and six indices each, on the renderer's own SDL renderer and texture.
+// corners and six indices each, alpha-blended, on the renderer's own SDL renderer and texture.
 void DrawRawQuads(sdl::SdlRenderer& renderer, const Texture& texture, std::span<const QuadSpec> quads);
+// The same for quads of many textures, in their order.
+void DrawRawQuads(sdl::SdlRenderer& renderer, std::span<const TexturedQuad> quads);
 
 // Texts rasterised once up front, then only copied: the cheapest way SDL can show the same texts.
 class PremadeTexts {

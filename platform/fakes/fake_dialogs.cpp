@@ -16,17 +16,23 @@ bool FakeDialogs::AskFullscreen() {
 
 std::string FakeDialogs::AskName() {
   ++name_questions_;
+  if (while_name_asked_) while_name_asked_();
   return name_;
 }
 
-std::optional<std::string> FakeDialogs::ChooseOpenFile(const FileDialogRequest& request) {
-  open_requests_.push_back(request);
-  return TakeNext(open_answers_, std::optional<std::string>());
+FakeDialogs::Answer FakeDialogs::Placed(Answer answer, const FileDialogRequest& request) {
+  if (answer && answer->folder.empty()) answer->folder = request.start_folder;
+  return answer;
 }
 
-std::optional<std::string> FakeDialogs::ChooseSaveFile(const FileDialogRequest& request) {
+std::optional<PickedFile> FakeDialogs::ChooseOpenFile(const FileDialogRequest& request) {
+  open_requests_.push_back(request);
+  return Placed(TakeNext(open_answers_, Answer()), request);
+}
+
+std::optional<PickedFile> FakeDialogs::ChooseSaveFile(const FileDialogRequest& request) {
   save_requests_.push_back(request);
-  return TakeNext(save_answers_, std::optional<std::string>());
+  return Placed(TakeNext(save_answers_, Answer()), request);
 }
 
 }  // namespace plat

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,9 +21,14 @@ class FakeDialogs final : public Dialogs {
  public:
   void SetFullscreenAnswer(bool answer) { fullscreen_answer_ = answer; }
   void SetName(std::string name) { name_ = std::move(name); }
-  // Each picker call takes the next scripted answer; nothing scripted means cancel.
-  void QueueOpenFile(std::optional<std::string> answer) { open_answers_.push_back(std::move(answer)); }
-  void QueueSaveFile(std::optional<std::string> answer) { save_answers_.push_back(std::move(answer)); }
+  // Runs while the name entry is up, as what the player does meanwhile (closing the game window, say).
+  void WhileNameAsked(std::function<void()> action) { while_name_asked_ = std::move(action); }
+  // Each picker call takes the next scripted answer; nothing scripted means cancel. A bare name is picked
+  // in the request's start folder.
+  void QueueOpenFile(std::optional<std::string> answer) { open_answers_.push_back(InStartFolder(answer)); }
+  void QueueSaveFile(std::optional<std::string> answer) { save_answers_.push_back(InStartFolder(answer)); }
+  void QueueOpenFile(PickedFile answer) { open_answers_.push_back(std::move(answer)); }
+  void QueueSaveFile(PickedFile answer) { save_answers_.push_back(std::move(answer)); }
   // Each message box takes the next scripted answer; nothing scripted means kOk.
   void QueueMessageAnswer(DialogAnswer answer) { message_answers_.push_back(answer); }
 
@@ -35,14 +41,22 @@ class FakeDialogs final : public Dialogs {
   DialogAnswer ShowMessage(std::string_view text, std::string_view title, DialogButtons buttons) override;
   bool AskFullscreen() override;
   std::string AskName() override;
-  std::optional<std::string> ChooseOpenFile(const FileDialogRequest& request) override;
-  std::optional<std::string> ChooseSaveFile(const FileDialogRequest& request) override;
+  std::optional<PickedFile> ChooseOpenFile(const FileDialogRequest& request) override;
+  std::optional<PickedFile> ChooseSaveFile(const FileDialogRequest& request) override;
 
  private:
+  // A scripted answer; a picked file without a folder lies in the request's start folder.
+  using Answer = std::optional<PickedFile>;
+  static Answer InStartFolder(const std::optional<std::string>& name) {
+    return name ? Answer(PickedFile{{}, *name}) : std::nullopt;
+  }
+  static Answer Placed(Answer answer, const FileDialogRequest& request);
+
   bool fullscreen_answer_ = false;
   std::string name_ = "Tester";
-  std::deque<std::optional<std::string>> open_answers_;
-  std::deque<std::optional<std::string>> save_answers_;
+  std::function<void()> while_name_asked_;
+  std::deque<Answer> open_answers_;
+  std::deque<Answer> save_answers_;
   std::deque<DialogAnswer> message_answers_;
 
   int fullscreen_questions_ = 0;

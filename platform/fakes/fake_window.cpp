@@ -18,7 +18,7 @@ std::unique_ptr<Renderer> FakeWindow::CreateRenderer() {
   if (!renderer_available_) return nullptr;
   ++renderers_created_;
   if (factory_) return factory_();
-  return std::make_unique<RecordingRenderer>(log_);
+  return std::make_unique<RecordingRenderer>(log_, paced_frame_rate_);
 }
 
 bool FakeWindow::HandleEvent() {

@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "platform/fakes/recording_renderer.h"
@@ -21,6 +22,8 @@ class FakeWindow final : public Window {
   void SetRendererAvailable(bool available) { renderer_available_ = available; }
   // Renderers come from the factory instead of recording into Log(): for drawing for real in memory.
   void SetRendererFactory(std::function<std::unique_ptr<Renderer>()> factory) { factory_ = std::move(factory); }
+  // The frame rate the recording renderers made from now on ask to be paced at (0: presenting waits).
+  void SetPacedFrameRate(int frames_per_second) { paced_frame_rate_ = frames_per_second; }
   void QueueEvents(int count, Event event = Event::kOther);
   void SetFocus(bool focus) { focus_ = focus; }
   void SetCursorPosition(PointF position) { cursor_ = position; }
@@ -32,10 +35,13 @@ class FakeWindow final : public Window {
   int EventsHandled() const { return events_handled_; }
   size_t EventsWaiting() const { return events_.size(); }
   RenderLog& Log() { return log_; }
+  // The last icon set, if any.
+  const std::optional<Image>& Icon() const { return icon_; }
 
   bool Create(bool fullscreen) override;
   bool EnterFullscreen() override;
   std::unique_ptr<Renderer> CreateRenderer() override;
+  void SetIcon(const Image& icon) override { icon_ = icon; }
   bool HandleEvent() override;
   bool QuitRequested() const override { return quit_; }
   void PostQuit() override { quit_ = true; }
@@ -47,6 +53,7 @@ class FakeWindow final : public Window {
   bool enter_fullscreen_result_ = true;
   bool renderer_available_ = true;
   std::function<std::unique_ptr<Renderer>()> factory_;
+  int paced_frame_rate_ = 0;
   std::deque<Event> events_;
   bool focus_ = true;
   PointF cursor_;
@@ -56,6 +63,7 @@ class FakeWindow final : public Window {
   int enter_fullscreen_calls_ = 0;
   int renderers_created_ = 0;
   int events_handled_ = 0;
+  std::optional<Image> icon_;
   RenderLog log_;
 };
 

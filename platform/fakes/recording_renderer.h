@@ -68,7 +68,8 @@ class RecordingRenderer final : public Renderer {
   static constexpr int kTextAdvance = 8;
   static constexpr int kTextHeight = 16;
 
-  explicit RecordingRenderer(RenderLog& log) : log_(log) {}
+  explicit RecordingRenderer(RenderLog& log, int paced_frame_rate = 0)
+      : log_(log), paced_frame_rate_(paced_frame_rate) {}
   ~RecordingRenderer() override;
 
   // Makes later CreateTexture calls fail (return null) or succeed again.
@@ -77,6 +78,7 @@ class RecordingRenderer final : public Renderer {
   std::unique_ptr<Texture> CreateTexture(const Image& image) override;
   void BeginFrame(uint32_t clear_argb) override;
   void EndFrame() override;
+  int PacedFrameRate() const override { return paced_frame_rate_; }
   void DrawQuad(const Texture& texture, float x, float y, const Rect& source, const Affine2D& transform,
                 uint32_t argb) override;
   TextSize MeasureText(std::string_view utf8) override;
@@ -86,6 +88,7 @@ class RecordingRenderer final : public Renderer {
 
  private:
   RenderLog& log_;
+  int paced_frame_rate_;
   bool refuse_textures_ = false;
   uint32_t last_clear_ = 0;
 };

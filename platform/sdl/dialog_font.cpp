@@ -14,7 +14,7 @@ constexpr ImWchar kAscii[] = {0x20, 0x7E, 0};
 
 }  // namespace
 
-DialogFont::DialogFont() { covered_.AddRanges(kAscii); }
+DialogFont::DialogFont(float pixel_height) : pixel_height_(pixel_height) { covered_.AddRanges(kAscii); }
 
 void DialogFont::Cover(std::string_view utf8) {
   const char* at = utf8.data();
@@ -34,7 +34,7 @@ void DialogFont::Load(ImFontAtlas& atlas) {
   covered_.BuildRanges(&ranges_);
   std::error_code error;
   if (!std::filesystem::exists(kFontFile, error) ||
-      !atlas.AddFontFromFileTTF(kFontFile, kPixelHeight, nullptr, ranges_.Data)) {
+      !atlas.AddFontFromFileTTF(kFontFile, pixel_height_, nullptr, ranges_.Data)) {
     SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "dialogs: %s is missing (package fonts-nanum); Korean shows as '?'",
                 kFontFile);
     atlas.AddFontDefault();

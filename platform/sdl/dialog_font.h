@@ -13,7 +13,7 @@ class DialogFont {
  public:
   static constexpr float kPixelHeight = 16.0f;
 
-  DialogFont();
+  explicit DialogFont(float pixel_height = kPixelHeight);
 
   void Cover(std::string_view utf8);
   bool NeedsLoad() const { return needs_load_; }
@@ -22,6 +22,7 @@ class DialogFont {
 
  private:
   ImFontGlyphRangesBuilder covered_;
+  float pixel_height_;
   ImVector<ImWchar> ranges_;
   bool needs_load_ = true;
 };

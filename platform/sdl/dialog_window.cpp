@@ -27,6 +27,16 @@ bool IsEnter(SDL_Scancode code) { return code == SDL_SCANCODE_RETURN || code == 
 
 bool IsTextInput(const SDL_Event& event) { return event.type == SDL_TEXTINPUT || event.type == SDL_TEXTEDITING; }
 
+// Marks the dialogs' own windows, to tell them from the program's windows.
+constexpr const char* kDialogWindowMark = "plat.dialog";
+
+// A window of the program's own, not a dialog's, was asked to close: the program is to end.
+bool ClosesProgramWindow(const SDL_Event& event) {
+  if (event.type != SDL_WINDOWEVENT || event.window.event != SDL_WINDOWEVENT_CLOSE) return false;
+  SDL_Window* window = SDL_GetWindowFromID(event.window.windowID);
+  return window && !SDL_GetWindowData(window, kDialogWindowMark);
+}
+
 // The window a mouse or window event is addressed to, or 0 for events that belong to no window.
 uint32_t TargetWindow(const SDL_Event& event) {
   switch (event.type) {
@@ -60,6 +70,7 @@ DialogWindow::DialogWindow(ModalState& modal, std::string_view title) : modal_sc
     return;
   }
   window_id_ = SDL_GetWindowID(window_.get());
+  SDL_SetWindowData(window_.get(), kDialogWindowMark, this);
   NameX11Window(window_.get(), title);
   SDL_Rect screen{0, 0, kFallbackCanvasWidth, kFallbackCanvasHeight};
   SDL_GetDisplayUsableBounds(std::max(0, SDL_GetWindowDisplayIndex(window_.get())), &screen);
@@ -176,10 +187,10 @@ DialogKeys DialogWindow::TakeEvents() {
 
 // Hands one event to the dialog; true when the frame should run before the next event is taken. Keys and
 // text are the dialog's whichever window they were addressed to: it is modal, and keys that a tool sends
-// to its window carry the id of the window that has the keyboard focus (or none). Mouse and window events
-// of other windows are dropped.
+// to its window carry the id of the window that has the keyboard focus (or none). Closing a program window
+// ends the program as a quit request does; other mouse and window events of other windows are dropped.
 bool DialogWindow::Dispatch(const SDL_Event& event, DialogKeys& keys) {
-  if (event.type == SDL_QUIT) {
+  if (event.type == SDL_QUIT || ClosesProgramWindow(event)) {
     quit_requested_ = true;
     keys.quit = true;
     return true;

@@ -28,7 +28,9 @@ struct DialogKeys {
   bool enter = false;  // Return or keypad Enter
   bool escape = false;
   bool close_box = false;  // the window's close button
-  bool quit = false;       // the program is asked to end: every dialog finishes; the request is passed on
+  // The program is asked to end (a quit request, or one of its own windows closed): every dialog finishes,
+  // and the request is passed on as a quit request.
+  bool quit = false;
 };
 
 // One modal dialog: a small window of its own, with its own renderer and ImGui context, sized to what the

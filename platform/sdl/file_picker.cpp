@@ -66,13 +66,14 @@ class FilePicker {
     return chosen_.has_value();
   }
 
-  std::optional<std::string> Chosen() const { return chosen_; }
+  std::optional<PickedFile> Chosen() const { return chosen_; }
 
  private:
   void ShowFolder(fs::path folder) {
     folder_ = std::move(folder);
     folder_label_ = folder_.has_filename() ? folder_.filename().string() : folder_.string();
     entries_ = ListFolder(folder_, request_.extension);
+    if (request_.stay_in_folder) std::erase_if(entries_, [](const FolderEntry& entry) { return entry.is_folder; });
     window_.Cover(folder_label_);
     for (const FolderEntry& entry : entries_) window_.Cover(entry.name);
     selected_ = -1;
@@ -140,11 +141,12 @@ class FilePicker {
   }
 
   void Confirm(const std::string& typed) {
-    const TypedNameOutcome outcome = ResolveTypedName(folder_, typed, request_.extension, purpose_);
+    const TypedNameOutcome outcome =
+        ResolveTypedName(folder_, typed, request_.extension, purpose_, request_.stay_in_folder);
     note_ = outcome.note;
     window_.Cover(note_);
     if (outcome.kind == TypedNameOutcome::Kind::kEnterFolder) ShowFolder(outcome.folder);
-    if (outcome.kind == TypedNameOutcome::Kind::kChosen) chosen_ = outcome.name;
+    if (outcome.kind == TypedNameOutcome::Kind::kChosen) chosen_ = PickedFile{folder_, outcome.name};
   }
 
   DialogWindow& window_;
@@ -158,12 +160,12 @@ class FilePicker {
   std::array<char, 1024> field_{};
   bool field_replaced_ = false;
   std::string_view note_;
-  std::optional<std::string> chosen_;
+  std::optional<PickedFile> chosen_;
 };
 
 }  // namespace
 
-std::optional<std::string> RunFilePicker(ModalState& modal, const FileDialogRequest& request, PickPurpose purpose) {
+std::optional<PickedFile> RunFilePicker(ModalState& modal, const FileDialogRequest& request, PickPurpose purpose) {
   DialogWindow window(modal, request.title);
   FilePicker picker(window, request, purpose);
   window.Run([&](const DialogKeys& keys) { return picker.Frame(keys); });

@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include "platform/sdl/audio_drivers.h"
+
 namespace plat::sdl {
 
 namespace {
@@ -15,6 +17,7 @@ constexpr int kChunkFrames = 1024;
 
 bool MixerDevice::Acquire() {
   if (users_ == 0) {
+    AvoidAlsaWithoutSoundCards();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
     if (Mix_OpenAudio(kFramesPerSecond, AUDIO_S16SYS, kChannels, kChunkFrames) != 0) {
       SDL_QuitSubSystem(SDL_INIT_AUDIO);

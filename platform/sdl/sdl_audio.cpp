@@ -11,6 +11,13 @@ namespace plat::sdl {
 
 namespace {
 
+constexpr int kAllChannels = -1;
+// The effects share one output, whose sum the mixer cuts off at full scale. Each is mixed at a third of full
+// volume, so that three full-scale effects sounding at once (the clear, the rolling score and its total)
+// still fit.
+constexpr int kEffectsAtOnceWithoutClipping = 3;
+constexpr int kEffectVolume = MIX_MAX_VOLUME / kEffectsAtOnceWithoutClipping;
+
 // The whole frames of the samples, converted to the format the device was opened with.
 std::optional<std::vector<uint8_t>> ConvertToDevice(const PcmFormat& format, std::span<const uint8_t> samples) {
   DeviceFormat device;
@@ -26,6 +33,7 @@ bool SdlAudio::Open() {
   if (open_) return true;
   if (!device_.Acquire()) return false;
   Mix_AllocateChannels(kChannelCount);
+  Mix_Volume(kAllChannels, kEffectVolume);
   open_ = true;
   return true;
 }

@@ -46,11 +46,11 @@ bool SdlDialogs::AskFullscreen() {
 
 std::string SdlDialogs::AskName() { return RunNameEntry(modal_); }
 
-std::optional<std::string> SdlDialogs::ChooseOpenFile(const FileDialogRequest& request) {
+std::optional<PickedFile> SdlDialogs::ChooseOpenFile(const FileDialogRequest& request) {
   return RunFilePicker(modal_, request, PickPurpose::kOpen);
 }
 
-std::optional<std::string> SdlDialogs::ChooseSaveFile(const FileDialogRequest& request) {
+std::optional<PickedFile> SdlDialogs::ChooseSaveFile(const FileDialogRequest& request) {
   return RunFilePicker(modal_, request, PickPurpose::kSave);
 }
 

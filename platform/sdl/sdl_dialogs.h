@@ -17,8 +17,8 @@ class SdlDialogs final : public Dialogs {
   DialogAnswer ShowMessage(std::string_view text, std::string_view title, DialogButtons buttons) override;
   bool AskFullscreen() override;
   std::string AskName() override;
-  std::optional<std::string> ChooseOpenFile(const FileDialogRequest& request) override;
-  std::optional<std::string> ChooseSaveFile(const FileDialogRequest& request) override;
+  std::optional<PickedFile> ChooseOpenFile(const FileDialogRequest& request) override;
+  std::optional<PickedFile> ChooseSaveFile(const FileDialogRequest& request) override;
 
  private:
   ModalState& modal_;

@@ -50,14 +50,13 @@ bool SdlMusic::Open() {
     std::fprintf(stderr, "SDL_SOUNDFONTS names a file that does not exist: %s\n", missing.c_str());
   }
   const std::optional<std::string>& sound_font = choice.paths;
+  // A missing SoundFont is a fault of the installation that only the music meets, so it is said once here.
+  // A missing device is not: the sound effects' trace says that sounds are off.
   if (!sound_font) {
-    std::fprintf(stderr, "music disabled: no General MIDI SoundFont (set SDL_SOUNDFONTS or install one)\n");
+    std::fprintf(stderr, "no General MIDI SoundFont: music off (set SDL_SOUNDFONTS or install one)\n");
     return false;
   }
-  if (!device_.Acquire()) {
-    std::fprintf(stderr, "music disabled: no audio device (%s)\n", SDL_GetError());
-    return false;
-  }
+  if (!device_.Acquire()) return false;
   if (!choice.missing.empty()) std::fprintf(stderr, "music: using the SoundFont %s\n", sound_font->c_str());
   Mix_SetSoundFonts(sound_font->c_str());
   open_ = true;

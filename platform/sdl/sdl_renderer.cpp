@@ -29,6 +29,35 @@ void Modulate(SDL_Texture* texture, SDL_Color color) {
 
 SDL_FPoint ToSdl(PointF point) { return {point.x, point.y}; }
 
+// As wide as the run of full-alpha texels that starts the first row, and as high as the rows that start
+// with such a run: the whole of a picture without see-through texels that was padded out to the image.
+Rect OpaqueTopLeft(const Image& image) {
+  const auto opaque = [&](int x, int y) {
+    return image.pixels[static_cast<size_t>(y) * image.width + x] >> 24 == 0xFF;
+  };
+  int width = 0;
+  while (width < image.width && opaque(width, 0)) ++width;
+  const auto row_opaque = [&](int y) {
+    for (int x = 0; x < width; ++x) {
+      if (!opaque(x, y)) return false;
+    }
+    return true;
+  };
+  int height = 0;
+  while (width > 0 && height < image.height && row_opaque(height)) ++height;
+  return {0, 0, width, height};
+}
+
+// Frames a second to pace at on the window: none when presenting waits for the display's retrace.
+int PacedFrameRateOf(SDL_Renderer* renderer, SDL_Window* window) {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0) return 0;
+  SDL_DisplayMode mode;
+  const int display = SDL_GetWindowDisplayIndex(window);
+  if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0) return mode.refresh_rate;
+  return kUnknownRefreshRate;
+}
+
 int WatchTargetsReset(void* targets_lost, SDL_Event* event) {
   if (event->type == SDL_RENDER_TARGETS_RESET) static_cast<std::atomic<bool>*>(targets_lost)->store(true);
   return 0;
@@ -92,28 +121,46 @@ void DrawTriangles(SDL_Renderer* renderer, const Quad& quad, const Affine2D& tra
 }  // namespace
 
 std::unique_ptr<SdlRenderer> SdlRenderer::ForWindow(SDL_Window* window, const std::filesystem::path& font_path) {
+  return OnWindow(window, font_path, FrameSize{}, true);
+}
+
+std::unique_ptr<SdlRenderer> SdlRenderer::ForPanel(SDL_Window* window, int frame_width, int frame_height,
+                                                   const std::filesystem::path& font_path) {
+  return OnWindow(window, font_path, {frame_width, frame_height}, false);
+}
+
+std::unique_ptr<SdlRenderer> SdlRenderer::OnWindow(SDL_Window* window, const std::filesystem::path& font_path,
+                                                   FrameSize size, bool presents) {
   if (!window) return nullptr;
   for (const uint32_t flags : kRendererChoices) {
     RendererPtr renderer(SDL_CreateRenderer(window, -1, flags));
     if (!renderer) continue;
-    std::unique_ptr<SdlRenderer> result(new SdlRenderer(std::move(renderer), nullptr, font_path));
+    std::unique_ptr<SdlRenderer> result(new SdlRenderer(std::move(renderer), nullptr, font_path, size, presents));
+    result->paced_frame_rate_ = PacedFrameRateOf(result->Handle(), window);
     if (result->MakeFrameTargets()) return result;
   }
   return nullptr;
 }
 
-std::unique_ptr<SdlRenderer> SdlRenderer::InMemory(const std::filesystem::path& font_path) {
-  SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, kFrameWidth, kFrameHeight, 32, SDL_PIXELFORMAT_ARGB8888));
+std::unique_ptr<SdlRenderer> SdlRenderer::InMemory(const std::filesystem::path& font_path, int frame_width,
+                                                   int frame_height) {
+  SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, frame_width, frame_height, 32, SDL_PIXELFORMAT_ARGB8888));
   if (!surface) return nullptr;
   RendererPtr renderer(SDL_CreateSoftwareRenderer(surface.get()));
   if (!renderer) return nullptr;
-  std::unique_ptr<SdlRenderer> result(new SdlRenderer(std::move(renderer), std::move(surface), font_path));
+  std::unique_ptr<SdlRenderer> result(
+      new SdlRenderer(std::move(renderer), std::move(surface), font_path, {frame_width, frame_height}, true));
   if (!result->MakeFrameTargets()) return nullptr;
   return result;
 }
 
-SdlRenderer::SdlRenderer(RendererPtr renderer, SurfacePtr surface, const std::filesystem::path& font_path)
-    : surface_(std::move(surface)), renderer_(std::move(renderer)), text_(renderer_.get(), font_path) {
+SdlRenderer::SdlRenderer(RendererPtr renderer, SurfacePtr surface, const std::filesystem::path& font_path,
+                         FrameSize size, bool presents)
+    : surface_(std::move(surface)),
+      renderer_(std::move(renderer)),
+      size_(size),
+      presents_(presents),
+      text_(renderer_.get(), font_path) {
   SDL_AddEventWatch(WatchTargetsReset, &targets_lost_);
 }
 
@@ -122,8 +169,8 @@ SdlRenderer::~SdlRenderer() { SDL_DelEventWatch(WatchTargetsReset, &targets_lost
 bool SdlRenderer::MakeFrameTargets() {
   SDL_SetRenderTarget(renderer_.get(), nullptr);
   for (TexturePtr& frame : frames_) {
-    frame.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, kFrameWidth,
-                                  kFrameHeight));
+    frame.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size_.width,
+                                  size_.height));
     if (!frame) return false;
     SDL_SetTextureBlendMode(frame.get(), SDL_BLENDMODE_NONE);
     SDL_SetTextureScaleMode(frame.get(), SDL_ScaleModeLinear);
@@ -146,14 +193,14 @@ std::unique_ptr<Texture> SdlRenderer::CreateTexture(const Image& image) {
                                     image.width * static_cast<int>(sizeof(uint32_t))) != 0) {
     return nullptr;
   }
-  SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-  return std::make_unique<SdlTexture>(std::move(texture), image.width, image.height);
+  return std::make_unique<SdlTexture>(std::move(texture), image.width, image.height, OpaqueTopLeft(image));
 }
 
 void SdlRenderer::BeginFrame(uint32_t clear_argb) {
   if (targets_lost_.exchange(false)) MakeFrameTargets();
   in_frame_ = true;
+  text_.BeginFrame();
   SDL_SetRenderTarget(renderer_.get(), DrawingFrame());
   const SDL_Color clear = ColorOf(clear_argb);
   SDL_SetRenderDrawColor(renderer_.get(), clear.r, clear.g, clear.b, clear.a);
@@ -165,6 +212,7 @@ void SdlRenderer::EndFrame() {
   in_frame_ = false;
   drawing_ = 1 - drawing_;
   SDL_SetRenderTarget(renderer_.get(), nullptr);
+  if (!presents_) return;
   CopyLastFrameToOutput();
   SDL_RenderPresent(renderer_.get());
 }
@@ -188,10 +236,15 @@ void SdlRenderer::DrawQuad(const Texture& texture, float x, float y, const Rect&
                   part,
                   {x, y},
                   {x + static_cast<float>(part.Width()), y + static_cast<float>(part.Height())}};
+  const SDL_Color color = ColorOf(argb);
+  // Blending an opaque texture drawn at full alpha changes no pixel, and costs time.
+  SDL_SetTextureBlendMode(quad.texture.Handle(), quad.texture.IsOpaque(quad.source) && color.a == 255
+                                                     ? SDL_BLENDMODE_NONE
+                                                     : SDL_BLENDMODE_BLEND);
   if (transform.m12 == 0 && transform.m21 == 0) {
-    CopyUpright(renderer_.get(), quad, transform, ColorOf(argb));
+    CopyUpright(renderer_.get(), quad, transform, color);
   } else {
-    DrawTriangles(renderer_.get(), quad, transform, ColorOf(argb));
+    DrawTriangles(renderer_.get(), quad, transform, color);
   }
 }
 
@@ -211,11 +264,11 @@ void SdlRenderer::DrawText(std::string_view utf8, const Rect& box, uint32_t argb
 }
 
 Image SdlRenderer::ReadFrame() {
-  Image frame{kFrameWidth, kFrameHeight, std::vector<uint32_t>(static_cast<size_t>(kFrameWidth) * kFrameHeight)};
+  Image frame{size_.width, size_.height, std::vector<uint32_t>(static_cast<size_t>(size_.width) * size_.height)};
   SDL_Texture* const current = SDL_GetRenderTarget(renderer_.get());
   SDL_SetRenderTarget(renderer_.get(), FinishedFrame());
   SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, frame.pixels.data(),
-                       kFrameWidth * static_cast<int>(sizeof(uint32_t)));
+                       size_.width * static_cast<int>(sizeof(uint32_t)));
   SDL_SetRenderTarget(renderer_.get(), current);
   return frame;
 }

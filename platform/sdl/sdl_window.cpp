@@ -4,6 +4,7 @@
 
 #include "platform/sdl/sdl_input.h"
 #include "platform/sdl/sdl_renderer.h"
+#include "platform/sdl/window_icon.h"
 
 namespace plat::sdl {
 
@@ -38,6 +39,8 @@ bool SdlWindow::EnterFullscreen() {
 
 std::unique_ptr<Renderer> SdlWindow::CreateRenderer() { return SdlRenderer::ForWindow(window_.get()); }
 
+void SdlWindow::SetIcon(const Image& icon) { SetWindowIcon(window_.get(), icon); }
+
 bool SdlWindow::HandleEvent() {
   SDL_Event event;
   const bool waiting = SDL_PollEvent(&event) != 0;
@@ -51,6 +54,8 @@ bool SdlWindow::HandleEvent() {
   }
   return waiting;
 }
+
+bool SdlWindow::QuitRequested() const { return quit_requested_ || SDL_HasEvent(SDL_QUIT) == SDL_TRUE; }
 
 void SdlWindow::TakeKeyboard() const {
   if (!window_) return;

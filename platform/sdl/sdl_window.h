@@ -28,9 +28,12 @@ class SdlWindow final : public Window {
   bool Create(bool fullscreen) override;
   bool EnterFullscreen() override;
   std::unique_ptr<Renderer> CreateRenderer() override;
+  void SetIcon(const Image& icon) override;
 
   bool HandleEvent() override;
-  bool QuitRequested() const override { return quit_requested_; }
+  // Also true while a quit request waits to be handled, as the one a dialog passes on when the window was
+  // closed during it.
+  bool QuitRequested() const override;
   void PostQuit() override { quit_requested_ = true; }
   bool HasFocus() const override;
   PointF CursorPosition() const override;

@@ -39,7 +39,13 @@ TextCache::~TextCache() {
   if (ttf_started_) TTF_Quit();
 }
 
+void TextCache::BeginFrame() {
+  ++frame_;
+  Trim();
+}
+
 TextSize TextCache::Measure(std::string_view utf8) const {
+  if (const auto found = by_text_.find(utf8); found != by_text_.end()) return found->second->measured;
   TextSize size;
   if (font_) TTF_SizeUTF8(font_.get(), std::string(utf8).c_str(), &size.width, &size.height);
   return size;
@@ -53,18 +59,24 @@ TextCache::Line TextCache::Get(std::string_view utf8) {
   } else {
     lines_.push_front(Rasterise(utf8));
     by_text_.emplace(lines_.front().text, lines_.begin());
-    if (lines_.size() > kCapacity) {
-      by_text_.erase(lines_.back().text);
-      lines_.pop_back();
-    }
+    Trim();
   }
-  const Entry& entry = lines_.front();
+  Entry& entry = lines_.front();
+  entry.last_frame = frame_;
   return {entry.texture.get(), entry.width, entry.height};
+}
+
+void TextCache::Trim() {
+  while (lines_.size() > kCapacity && lines_.back().last_frame + 1 < frame_) {
+    by_text_.erase(lines_.back().text);
+    lines_.pop_back();
+  }
 }
 
 TextCache::Entry TextCache::Rasterise(std::string_view utf8) {
   ++raster_count_;
-  Entry entry{std::string(utf8), nullptr, 0, 0};
+  Entry entry{std::string(utf8), nullptr, 0, 0, {}, frame_};
+  TTF_SizeUTF8(font_.get(), entry.text.c_str(), &entry.measured.width, &entry.measured.height);
   const SurfacePtr surface(TTF_RenderUTF8_Blended(font_.get(), entry.text.c_str(), SDL_Color{255, 255, 255, 255}));
   if (!surface) return entry;  // an empty text, or one the font cannot render
   entry.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));

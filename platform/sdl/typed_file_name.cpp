@@ -37,14 +37,14 @@ TypedNameOutcome Chosen(std::string name) {
 }  // namespace
 
 TypedNameOutcome ResolveTypedName(const fs::path& folder, std::string_view typed, std::string_view extension,
-                                  PickPurpose purpose) {
+                                  PickPurpose purpose, bool stay_in_folder) {
   if (typed.empty()) return {};
   if (typed.find_first_of("/\\") != std::string_view::npos) return Refused(kSeparatorNote);
 
   const Files files(folder);
   std::error_code error;
   const fs::path typed_path = files.Resolve(typed);
-  if (fs::is_directory(typed_path, error)) return EnterFolder(typed_path);
+  if (fs::is_directory(typed_path, error)) return stay_in_folder ? Refused(kMissingNote) : EnterFolder(typed_path);
 
   std::string name(typed);
   if (!HasExtension(name, extension)) name.append(".").append(extension);

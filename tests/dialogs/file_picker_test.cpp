@@ -30,13 +30,18 @@ class FilePickerTest : public DialogsTest {
   }
 
   plat::FileDialogRequest Request() const { return {"Open vmz", folder_, "Zorv Map File (*.vmz)", "vmz"}; }
+  // Where the picked file lies, relative to the start folder.
+  std::optional<std::string> Place(const std::optional<plat::PickedFile>& picked) const {
+    if (!picked) return std::nullopt;
+    return fs::relative(picked->Path(), folder_).generic_string();
+  }
 
   fs::path folder_;
 };
 
 using PickCase = DialogsTest::Case<std::optional<std::string>>;
 
-TEST_F(FilePickerTest, OpenReturnsTheBareNameOfAnExistingFileOrNothing) {
+TEST_F(FilePickerTest, OpenReturnsAnExistingFileWithItsFolderOrNothing) {
   const std::vector<PickCase> cases = {
       {"typed without extension", [](Script& s) { s.Type("a").Press(Key::kEnter); }, "a.vmz"},
       {"typed in another case", [](Script& s) { s.Type("b").Press(Key::kEnter); }, "b.VMZ"},
@@ -66,7 +71,7 @@ TEST_F(FilePickerTest, OpenReturnsTheBareNameOfAnExistingFileOrNothing) {
        },
        "a.vmz"},
       {"into a sub-folder by name", [](Script& s) { s.Type("sub").Press(Key::kEnter).Type("x").Press(Key::kEnter); },
-       "x.vmz"},
+       "sub/x.vmz"},
       {"into a sub-folder and back",
        [](Script& s) { s.Type("sub").Press(Key::kEnter).Type("..").Press(Key::kEnter).Type("a").Press(Key::kEnter); },
        "a.vmz"},
@@ -76,8 +81,27 @@ TEST_F(FilePickerTest, OpenReturnsTheBareNameOfAnExistingFileOrNothing) {
       {"close box", [](Script& s) { s.Type("a").ClickClose(); }, std::nullopt},
   };
   const fs::path working_folder = fs::current_path();
-  ExpectAnswers(cases, "Open vmz", [this] { return dialogs_.ChooseOpenFile(Request()); });
+  ExpectAnswers(cases, "Open vmz", [this] { return Place(dialogs_.ChooseOpenFile(Request())); });
   EXPECT_EQ(fs::current_path(), working_folder);
+}
+
+TEST_F(FilePickerTest, APickerKeptInItsFolderListsAndOpensNoOtherFolder) {
+  const std::vector<PickCase> cases = {
+      {"Down walks straight to the first file", [](Script& s) { s.Press(Key::kDown).Press(Key::kEnter); }, "a.vmz"},
+      {"a sub-folder's name is no file",
+       [](Script& s) { s.Type("sub").Press(Key::kEnter).Type("x").Press(Key::kEnter).Press(Key::kEscape); },
+       std::nullopt},
+      {"'..' stays here",
+       [](Script& s) {
+         s.Type("..").Press(Key::kEnter);
+         for (int i = 0; i < 2; ++i) s.Press(Key::kBackspace);
+         s.Type("a").Press(Key::kEnter);
+       },
+       "a.vmz"},
+  };
+  plat::FileDialogRequest request = Request();
+  request.stay_in_folder = true;
+  ExpectAnswers(cases, "Open vmz", [&] { return Place(dialogs_.ChooseOpenFile(request)); });
 }
 
 TEST_F(FilePickerTest, SaveReturnsTheTypedNameWithTheExtension) {
@@ -91,7 +115,7 @@ TEST_F(FilePickerTest, SaveReturnsTheTypedNameWithTheExtension) {
   };
   plat::FileDialogRequest request = Request();
   request.title = "저장 *VMZ";
-  ExpectAnswers(cases, "저장 *VMZ", [&] { return dialogs_.ChooseSaveFile(request); });
+  ExpectAnswers(cases, "저장 *VMZ", [&] { return Place(dialogs_.ChooseSaveFile(request)); });
   EXPECT_FALSE(fs::exists(folder_ / "new.vmz")) << "the picker only names the file";
 }
 

@@ -108,4 +108,20 @@ TEST_F(FileRulesTest, TypedNamesFollowTheOpenAndSaveRules) {
   }
 }
 
+// A picker kept in its folder takes a folder's name, ".." included, as a file it cannot find.
+TEST_F(FileRulesTest, APickerThatStaysInItsFolderEntersNone) {
+  const std::vector<TypedCase> cases = {
+      {"sub", PickPurpose::kOpen, "vmz", Kind::kRefused, ""},
+      {"..", PickPurpose::kOpen, "vmz", Kind::kRefused, ""},
+      {"a", PickPurpose::kOpen, "vmz", Kind::kChosen, "a.vmz"},
+  };
+  for (const TypedCase& c : cases) {
+    SCOPED_TRACE(c.typed);
+    const auto outcome = ResolveTypedName(folder_, c.typed, c.extension, c.purpose, true);
+    EXPECT_EQ(outcome.kind, c.kind);
+    EXPECT_EQ(outcome.name, c.result);
+    EXPECT_TRUE(outcome.folder.empty());
+  }
+}
+
 }  // namespace

@@ -55,7 +55,7 @@ void PrintTo(const TickCase& c, std::ostream* out) { *out << c.name; }
 
 class FrameTimerTicks : public ::testing::TestWithParam<TickCase> {};
 
-TEST_P(FrameTimerTicks, DeltaTotalAndRate) {
+TEST_P(FrameTimerTicks, Step) {
   const TickCase& c = GetParam();
   TimerFixture fixture;
   fixture.Run(c.start, c.steps);

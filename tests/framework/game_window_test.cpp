@@ -7,6 +7,7 @@
 
 #include "platform/fakes/fake_dialogs.h"
 #include "platform/fakes/fake_window.h"
+#include "support/data_folder.h"
 
 namespace {
 
@@ -14,7 +15,9 @@ class GameWindowTest : public ::testing::Test {
  protected:
   plat::FakeWindow window;
   plat::FakeDialogs dialogs;
-  GameWindow game_window{window, dialogs};
+  test_support::DataFolder data;
+  plat::Files files{data.Path()};
+  GameWindow game_window{window, dialogs, files};
 };
 
 TEST_F(GameWindowTest, CreateMakesTheWindowInTheChosenModeAndReportsFailure) {
@@ -27,7 +30,27 @@ TEST_F(GameWindowTest, CreateMakesTheWindowInTheChosenModeAndReportsFailure) {
   EXPECT_EQ(&game_window.GetHandle(), &window);
 }
 
-TEST_F(GameWindowTest, TheMapPickerOpensOnTheMapFolder) {
+TEST_F(GameWindowTest, TheWindowShowsTheIconOfTheDataFolder) {
+  game_window.Create(false);
+  EXPECT_FALSE(window.Icon()) << "no icon file: the desktop's own icon stays";
+
+  data.Write("image/icon.dds", {'n', 'o', 't', ' ', 'D', 'D', 'S'});
+  game_window.Create(false);
+  EXPECT_FALSE(window.Icon()) << "a damaged icon is not shown";
+
+  data.WriteImage("image/icon.dds", 64, 64, 0xFFCC3322);
+  window.SetCreateResult(false);
+  game_window.Create(false);
+  EXPECT_FALSE(window.Icon()) << "no window, no icon";
+
+  window.SetCreateResult(true);
+  game_window.Create(false);
+  ASSERT_TRUE(window.Icon());
+  EXPECT_EQ(window.Icon()->width, 64);
+  EXPECT_EQ(window.Icon()->At(10, 50), 0xFFCC3322u);
+}
+
+TEST_F(GameWindowTest, TheMapPickerOpensOnTheMapFolderAndStaysThere) {
   std::string name;
   game_window.ChooseMapFile(name);
   ASSERT_EQ(dialogs.OpenRequests().size(), 1u);
@@ -36,6 +59,7 @@ TEST_F(GameWindowTest, TheMapPickerOpensOnTheMapFolder) {
   EXPECT_EQ(request.start_folder, "mapdata");
   EXPECT_EQ(request.filter_label, "Zorv Map File (*.vmz)");
   EXPECT_EQ(request.extension, "vmz");
+  EXPECT_TRUE(request.stay_in_folder);
 }
 
 TEST_F(GameWindowTest, OnlyBareNamesThatFitAreHandedBack) {

@@ -84,7 +84,7 @@ TEST_F(InputDeviceTest, WithoutAListenerKeyStatesStayAsTheyWere) {
   EXPECT_EQ(Poll(), (Events{"a down 19", "a mouse 0 0 0 00000000"}));
 }
 
-TEST_F(InputDeviceTest, LostFocusDeliversNothingThenReportsHeldKeysReleasedAndTheMouseAfresh) {
+TEST_F(InputDeviceTest, LostFocusDeliversNothingThenReleasesHeldKeysAndTheMouse) {
   Start();
   input.QueueKeys(FakeInput::Keys({key::kZ}));
   input.QueueMouse(FakeInput::Mouse(0, 0, 0, {0x80}));

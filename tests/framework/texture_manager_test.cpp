@@ -1,5 +1,6 @@
 #include "framework/texture_manager.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -11,6 +12,9 @@
 #include "platform/image.h"
 
 namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 
 class TextureManagerTest : public DrawingTest {
  protected:
@@ -41,7 +45,7 @@ TEST_F(TextureManagerTest, AFailedLoadIsTracedOnceByNameAndTriedAgainOnceTheFile
   for (int frame = 0; frame < 3; ++frame) EXPECT_EQ(textures.GetOrLoad("image\\late.dds"), -1);
   ASSERT_EQ(platform.trace.Lines().size(), 1u);
   EXPECT_EQ(platform.trace.Lines()[0].rfind("texturemanager(", 0), 0u);
-  EXPECT_NE(platform.trace.Lines()[0].find("image\\late.dds"), std::string::npos);
+  EXPECT_THAT(platform.trace.Lines()[0], HasSubstr("): cannot read image\\late.dds hr=0x"));
 
   data.WriteImage("image/late.dds", 8, 8);
   EXPECT_EQ(textures.GetOrLoad("image\\late.dds"), 0);  // the failures took no index
@@ -77,11 +81,9 @@ TEST_F(TextureManagerTest, EveryKindOfLoadFailureIsTracedWithTheFileName) {
   graphics.Release();
   EXPECT_EQ(textures.GetOrLoad("image\\other.dds"), -1);
 
-  const std::vector<std::string>& lines = platform.trace.Lines();
-  ASSERT_EQ(lines.size(), 3u);
-  EXPECT_NE(lines[0].find("broken.dds"), std::string::npos);
-  EXPECT_NE(lines[1].find("fine.dds"), std::string::npos);
-  EXPECT_NE(lines[2].find("other.dds"), std::string::npos);
+  EXPECT_THAT(platform.trace.Lines(), ElementsAre(HasSubstr("not a usable DDS image: image\\broken.dds"),
+                                                  HasSubstr("the renderer refused image\\fine.dds"),
+                                                  HasSubstr("no graphics device to hold image\\other.dds")));
   EXPECT_EQ(textures.GetTexture(0), nullptr);
 }
 

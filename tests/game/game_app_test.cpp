@@ -14,6 +14,7 @@
 #include "game/effects/effect_factory.h"
 #include "game/overlay/portrait_widget.h"
 #include "game/overlay/ranking_board.h"
+#include "game/player/player_file.h"
 #include "game/scene_factory.h"
 #include "support/game_harness.h"
 
@@ -63,6 +64,20 @@ TEST(GameAppStartUp, AsksTheQuestionThenMakesTheWindowTheManagersAndTheLogo) {
     // The logo is the listener.
     EXPECT_EQ(harness.Frame(), (Journal{"move logo", "moved logo", "mouse logo", "render logo"}));
   }
+}
+
+TEST(GameAppStartUp, ClosingTheWindowDuringTheNameEntryEndsTheGameWithoutAScene) {
+  GameHarness harness;
+  const std::vector<uint8_t> player_file = *harness.platform.files.ReadAll(kPlayerFileName);
+  harness.platform.dialogs.WhileNameAsked([&] { harness.platform.window.PostQuit(); });
+
+  harness.app.Init();
+  harness.app.Run();
+  harness.app.Release();
+
+  EXPECT_TRUE(harness.journal.empty()) << "no scene was made, no frame ran";
+  EXPECT_EQ(harness.app.GetSceneId(), 0);
+  EXPECT_EQ(harness.platform.files.ReadAll(kPlayerFileName), player_file);
 }
 
 TEST(GameAppStartUp, AFailedManagerIsReportedButStartUpGoesOn) {
@@ -339,14 +354,17 @@ TEST(GameAppRun, AQuitRequestedBeforeRunningRunsNoFrame) {
   EXPECT_TRUE(harness.journal.empty());
 }
 
-TEST(GameAppRun, NoTwoFramesTickInTheSameMillisecond) {
+TEST(GameAppRun, FramesArePacedAtTheRenderersRateAndNeverTickInTheSameMillisecond) {
   struct Case {
+    int paced_rate;  // 0: presenting waits for the display
     uint32_t frame_length;
     std::vector<uint32_t> ticks;
   };
-  for (const Case& c : {Case{0, {1000, 1001, 1002, 1003}}, Case{5, {1000, 1005, 1010, 1015}}}) {
-    SCOPED_TRACE(c.frame_length);
+  for (const Case& c : {Case{0, 0, {1000, 1001, 1002, 1003}}, Case{0, 5, {1000, 1005, 1010, 1015}},
+                        Case{60, 0, {1000, 1016, 1033, 1050}}, Case{60, 5, {1000, 1016, 1033, 1050}}}) {
+    SCOPED_TRACE(testing::Message() << c.paced_rate << " a second, " << c.frame_length << " ms a frame");
     GameHarness harness;
+    harness.platform.window.SetPacedFrameRate(c.paced_rate);
     plat::FakeClock& clock = harness.platform.clock;
     std::vector<uint32_t> ticks;
     harness.SetUp(3) = [&](TestScene& logo) {

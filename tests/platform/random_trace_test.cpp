@@ -28,10 +28,10 @@ TEST(LcgRandom, FirstValuesOfSeedOneMatchTheClassicGenerator) {
 TEST(Trace, LineNamesFileLineMessageAndResult) {
   plat::CapturedTrace trace;
   trace.Write("texturemanager", 42, 0x8876086Cu, "");
-  trace.Write("soundmanager", 7, 0x80004005u, "mmioFOURCC");
+  trace.Write("soundmanager", 7, 0x80004005u, "not a RIFF WAVE file");
   ASSERT_EQ(trace.Lines().size(), 2u);
   EXPECT_EQ(trace.Lines()[0], "texturemanager(42):  hr=0x8876086C");
-  EXPECT_EQ(trace.Lines()[1], "soundmanager(7): mmioFOURCC hr=0x80004005");
+  EXPECT_EQ(trace.Lines()[1], "soundmanager(7): not a RIFF WAVE file hr=0x80004005");
 }
 
 }  // namespace

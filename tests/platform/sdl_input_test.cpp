@@ -16,6 +16,7 @@ class FocusWindow final : public plat::Window {
   bool Create(bool) override { return true; }
   bool EnterFullscreen() override { return false; }
   std::unique_ptr<plat::Renderer> CreateRenderer() override { return nullptr; }
+  void SetIcon(const plat::Image&) override {}
   bool HandleEvent() override { return false; }
   bool QuitRequested() const override { return false; }
   void PostQuit() override {}
@@ -89,7 +90,7 @@ TEST_F(SdlInputTest, ReadsFailUntilAcquiredAndAgainOnceFocusOrDialogTakesThemAwa
   EXPECT_FALSE(ReadBoth());
 }
 
-TEST_F(SdlInputTest, MouseMovesInWholeFramePixelsKeepingFractionsAndWheelInNotchUnits) {
+TEST_F(SdlInputTest, MouseMovesInFramePixelsAndWheelNotches) {
   input_.AddMotion(50, 50);  // before the mouse is ours: dropped
   input_.AddWheel(3);
   ASSERT_EQ(input_.AcquireMouse(), AcquireResult::kOk);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "frame_probe.h"
+#include "platform/sdl/sdl_texture.h"
 #include "render_fixture.h"
 
 namespace {
@@ -103,6 +104,40 @@ TEST_F(SdlRendererTest, ColourModulatesTexelsAndItsAlphaMultipliesTexelAlpha) {
     EXPECT_NEAR(testing_support::Green(pixel), testing_support::Green(c.expected), 1) << std::hex << c.colour;
     EXPECT_NEAR(testing_support::Blue(pixel), testing_support::Blue(c.expected), 1) << std::hex << c.colour;
   }
+}
+
+TEST_F(SdlRendererTest, TexturesKnowWhereTheyAreOpaque) {
+  // A 3x2 picture without see-through texels, padded out to 4x4 with transparent texels.
+  Image padded = SolidImage(4, 4, 0);
+  for (int y = 0; y < 2; ++y) {
+    for (int x = 0; x < 3; ++x) padded.pixels[y * 4 + x] = 0xFF336699;
+  }
+  Image almost_opaque = SolidImage(4, 4, 0xFF336699);
+  almost_opaque.pixels[5] = 0xFE336699;
+  const struct {
+    const char* what;
+    const Image& image;
+    Rect source;
+    bool opaque;
+  } cases[] = {
+      {"the picture", padded, {0, 0, 3, 2}, true},
+      {"a part of it", padded, {1, 1, 3, 2}, true},
+      {"into the padding", padded, {0, 0, 4, 2}, false},
+      {"the whole texture", padded, {0, 0, 4, 4}, false},
+      {"one texel below full alpha", almost_opaque, {0, 0, 4, 4}, false},
+      {"the rows above that texel", almost_opaque, {0, 0, 4, 1}, true},
+  };
+  for (const auto& c : cases) {
+    const auto texture = renderer_->CreateTexture(c.image);
+    EXPECT_EQ(static_cast<const plat::sdl::SdlTexture&>(*texture).IsOpaque(c.source), c.opaque) << c.what;
+  }
+
+  // Drawn whole, the padding still lets the frame show through.
+  const auto texture = renderer_->CreateTexture(padded);
+  const Image frame = DrawFrame(kBlack, [&](plat::Renderer& r) {
+    r.DrawQuad(*texture, 10, 10, {0, 0, 4, 4}, Affine2D::Identity(), kWhite);
+  });
+  EXPECT_TRUE(Spans(FindChanged(frame, kBlack), {10, 10, 13, 12}));
 }
 
 TEST_F(SdlRendererTest, TransformMapsTheCornersAsRowVectors) {

@@ -15,6 +15,7 @@ using testing_support::FindChanged;
 constexpr uint32_t kBlack = 0xFF000000;
 constexpr uint32_t kWhite = 0xFFFFFFFF;
 constexpr std::string_view kText = "Tunnelix 0123";
+constexpr int kCapacity = static_cast<int>(plat::sdl::TextCache::kCapacity);
 
 class SdlTextTest : public testing_support::RenderTest {};
 
@@ -91,17 +92,49 @@ TEST_F(SdlTextTest, SameTextIsRasterisedOnceWhileItStaysInTheCache) {
   DrawFrame(kBlack, [&](plat::Renderer& r) { r.DrawText("Score 100", box, 0xFFFF0000); });
   EXPECT_EQ(renderer_->TextRasterCount(), start + 1);
 
-  // Least recently used goes first: "Score 100", refreshed just before the cache overflows, stays.
-  DrawFrame(kBlack, [&](plat::Renderer& r) {
-    r.DrawText("Lives 3", box, kWhite);
-    for (int i = 0; i < plat::sdl::TextCache::kCapacity - 2; ++i) r.DrawText(std::to_string(i), box, kWhite);
-    r.DrawText("Score 100", box, kWhite);
-    r.DrawText("one more", box, kWhite);
-    r.DrawText("Score 100", box, kWhite);
-  });
-  EXPECT_EQ(renderer_->TextRasterCount(), start + 1 + plat::sdl::TextCache::kCapacity);
+  // Least recently used goes first once the cache is full: "Score 100", refreshed in the last frame, stays.
+  const auto numbers = [&](int first, int count) {
+    DrawFrame(kBlack, [&](plat::Renderer& r) {
+      for (int i = first; i < first + count; ++i) r.DrawText(std::to_string(i), box, kWhite);
+    });
+  };
   DrawFrame(kBlack, [&](plat::Renderer& r) { r.DrawText("Lives 3", box, kWhite); });
-  EXPECT_EQ(renderer_->TextRasterCount(), start + 2 + plat::sdl::TextCache::kCapacity) << "evicted, drawn again";
+  DrawFrame(kBlack, [&](plat::Renderer& r) { r.DrawText("Score 100", box, kWhite); });
+  numbers(0, kCapacity - 1);
+  DrawFrame(kBlack, [&](plat::Renderer& r) {
+    r.DrawText("Score 100", box, kWhite);
+    r.DrawText("Lives 3", box, kWhite);
+  });
+  EXPECT_EQ(renderer_->TextRasterCount(), start + 3 + kCapacity - 1) << "Lives 3 again";
+}
+
+TEST_F(SdlTextTest, EveryLineOfTheLastFrameStaysHoweverManyThereAre) {
+  const Rect box{0, 0, 200, 12};
+  const int lines = kCapacity + 100;
+  const auto numbers = [&](int first) {
+    DrawFrame(kBlack, [&](plat::Renderer& r) {
+      for (int i = first; i < first + lines; ++i) r.DrawText(std::to_string(i), box, kWhite);
+    });
+  };
+  const int start = renderer_->TextRasterCount();
+  for (int frame = 0; frame < 3; ++frame) numbers(0);
+  EXPECT_EQ(renderer_->TextRasterCount(), start + lines) << "each frame after the first draws from the cache";
+
+  // Lines drawn neither in this frame nor in the last go while the cache is over its capacity.
+  numbers(10000);
+  numbers(10000);
+  numbers(0);
+  EXPECT_EQ(renderer_->TextRasterCount(), start + 3 * lines);
+}
+
+TEST_F(SdlTextTest, ACachedLineMeasuresAsItDidBeforeItWasDrawn) {
+  for (const std::string_view text : {std::string_view(""), kText, std::string_view("풀스크린")}) {
+    const plat::TextSize before = renderer_->MeasureText(text);
+    DrawFrame(kBlack, [&](plat::Renderer& r) { r.DrawText(text, {0, 0, 200, 12}, kWhite); });
+    const plat::TextSize after = renderer_->MeasureText(text);
+    EXPECT_EQ(after.width, before.width) << text;
+    EXPECT_EQ(after.height, before.height) << text;
+  }
 }
 
 TEST(SdlTextWithoutFont, TextsMeasureNothingAndDrawNothingAfterOneMessage) {

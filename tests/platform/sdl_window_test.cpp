@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "frame_probe.h"
+#include "platform/sdl/testing/window_events.h"
 
 namespace {
 
@@ -63,6 +64,19 @@ TEST(SdlWindow, QuitIsRequestedOncePostedAndEventsRunDry) {
   while (window.HandleEvent()) ASSERT_LT(++handled, 1000);
   EXPECT_FALSE(window.QuitRequested());
   window.PostQuit();
+  EXPECT_TRUE(window.QuitRequested());
+}
+
+TEST(SdlWindow, TheCloseBoxRequestsTheQuit) {
+  ModalState modal;
+  SdlWindow window(modal);
+  ASSERT_TRUE(window.Create(false));
+  while (window.HandleEvent()) {
+  }
+  ASSERT_TRUE(plat::sdl::testing::ClickCloseBox("Tunnelix"));
+  EXPECT_FALSE(window.QuitRequested()) << "not before the event is handled";
+  while (window.HandleEvent()) {
+  }
   EXPECT_TRUE(window.QuitRequested());
 }
 

@@ -88,7 +88,7 @@ TEST_F(SoundManagerTest, MissingLogoLeavesOnlyThatEffectSilent) {
 
   EXPECT_EQ(sounds->Init(), result::kFail) << "the failure is reported, though callers go on";
 
-  EXPECT_THAT(TraceMessages(), ElementsAre("FindResource (sound\\logo.wav) hr=0x80004005"));
+  EXPECT_THAT(TraceMessages(), ElementsAre("cannot read sound\\logo.wav hr=0x80004005"));
   const size_t before = audio.Calls().size();
   sounds->PlaySound(kSoundLogo);
   sounds->StopSound(kSoundLogo);
@@ -102,7 +102,7 @@ TEST_F(SoundManagerTest, WithoutAnAudioDeviceNothingLoadsOrPlays) {
 
   EXPECT_EQ(sounds->Init(), result::kFail);
 
-  EXPECT_THAT(TraceMessages(), ElementsAre("DirectSoundCreate8 hr=0x80004005"));
+  EXPECT_THAT(TraceMessages(), ElementsAre("no audio device: sounds off hr=0x80004005"));
   sounds->PlaySound(kSoundClear);
   sounds->StopSound(kSoundClear);
   EXPECT_THAT(audio.Calls(), ElementsAre("Open"));
@@ -113,7 +113,7 @@ TEST_F(SoundManagerTest, SamplesTheDeviceRefusesLeaveTheSlotEmpty) {
 
   sounds->Init();
 
-  EXPECT_THAT(TraceMessages(), ElementsAre("CreateSoundBuffer (sound\\set_mud.wav) hr=0x80004005"));
+  EXPECT_THAT(TraceMessages(), ElementsAre("the audio device cannot play sound\\set_mud.wav hr=0x80004005"));
   const size_t before = audio.Calls().size();
   sounds->PlaySound(kSoundSetMud);
   EXPECT_THAT(CallsSince(audio, before), IsEmpty());

@@ -2,11 +2,13 @@
 
 #include <stdlib.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/files.h"
 #include "sound/temp_folder.h"
@@ -28,18 +30,32 @@ class DiskOutput {
 
   // The number of 16-bit output samples louder than a faint hiss. Read after the device has closed.
   int LoudSamples() const {
-    const auto bytes = plat::Files(folder_.Path()).ReadAll("output.raw");
-    if (!bytes) return 0;
     int loud = 0;
-    for (size_t at = 0; at + 1 < bytes->size(); at += 2) {
-      const auto sample = static_cast<int16_t>((*bytes)[at] | (*bytes)[at + 1] << 8);
+    for (int16_t sample : Samples()) {
       if (std::abs(sample) > kHiss) ++loud;
     }
     return loud;
   }
 
+  // The loudest output sample's magnitude; 32767 and more means the mix was cut off at full scale.
+  int Peak() const {
+    int peak = 0;
+    for (int16_t sample : Samples()) peak = std::max(peak, std::abs(static_cast<int>(sample)));
+    return peak;
+  }
+
  private:
   static constexpr int kHiss = 64;
+
+  std::vector<int16_t> Samples() const {
+    const auto bytes = plat::Files(folder_.Path()).ReadAll("output.raw");
+    std::vector<int16_t> samples;
+    if (!bytes) return samples;
+    for (size_t at = 0; at + 1 < bytes->size(); at += 2) {
+      samples.push_back(static_cast<int16_t>((*bytes)[at] | (*bytes)[at + 1] << 8));
+    }
+    return samples;
+  }
 
   static std::optional<std::string> Get(const char* name) {
     const char* value = std::getenv(name);

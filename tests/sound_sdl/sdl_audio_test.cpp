@@ -115,4 +115,24 @@ TEST(SdlAudio, LoadedEffectReachesTheOutput) {
   }
 }
 
+TEST(SdlAudio, SeveralFullScaleEffectsAtOnceAreMixedWithoutClipping) {
+  DiskOutput output;
+  {
+    // A quarter of a second at the highest level a sample can hold, at the device's own rate.
+    constexpr plat::PcmFormat kDeviceRate{plat::SampleType::kSigned16, 1, 44100};
+    std::vector<uint8_t> full_scale;
+    for (int frame = 0; frame < 11025; ++frame) full_scale.insert(full_scale.end(), {0xFF, 0x7F});
+    plat::sdl::MixerDevice device;
+    plat::sdl::SdlAudio audio(device);
+    ASSERT_TRUE(audio.Open());
+    for (int channel : {kSoundClear, kSoundResultDo, kSoundResultTotal}) {
+      ASSERT_TRUE(audio.Install(channel, kDeviceRate, full_scale));
+    }
+    for (int channel : {kSoundClear, kSoundResultDo, kSoundResultTotal}) audio.Play(channel);
+    EXPECT_TRUE(Eventually([&] { return !audio.IsPlaying(kSoundClear); }));
+  }
+  EXPECT_LT(output.Peak(), 32767) << "the sum was cut off at full scale";
+  EXPECT_GT(output.Peak(), 32767 / 2) << "together they are still loud";
+}
+
 }  // namespace

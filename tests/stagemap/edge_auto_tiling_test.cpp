@@ -145,7 +145,7 @@ const CornerCase kCornerCases[] = {
 
 class EdgeCorners : public testing::TestWithParam<CornerCase> {};
 
-TEST_P(EdgeCorners, FollowTheNeighbourhood) {
+TEST_P(EdgeCorners, Follow) {
   const CornerCase& corner = GetParam();
   Tiling tiling(corner.picture);
   plat::ScriptedRandom random;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/fakes/scripted_random.h"
+#include "platform/trace.h"
 
 namespace {
 
@@ -17,7 +18,8 @@ constexpr std::string_view kSizeAndGround =
 
 std::optional<StageMap> Read(std::string_view text) {
   plat::ScriptedRandom random;
-  return ReadStageMap(text, random);
+  plat::CapturedTrace trace;
+  return ReadStageMap(text, random, trace);
 }
 
 TEST(StageMapReader, EdgeCellsAreUsedWherePaperLiesOrPiecesAre) {
@@ -108,16 +110,29 @@ TEST(StageMapReader, ObjectSlotsKeepTheirNumbersAndCoverTheirCells) {
   EXPECT_EQ(map->matter_count, 1);
 }
 
-TEST(StageMapReader, NumbersAreWholeDecimalWords) {
+// A number is the sign and digits a word starts with; a word that starts with none, or a number beyond 32
+// bits, is no number and leaves the field as it was.
+TEST(StageMapReader, NumbersAreTheLeadingDigitsOfAWord) {
   const std::optional<StageMap> map = Read(std::string(kSizeAndGround) +
                                            "*MAXUSE_DIG +7\n*MAXUSE_STONE 3x\n*MAXUSE_MUD 99999999999\n"
-                                           "*MAXUSE_FOOD 0x10\n*MAXUSE_DIRTY -0\n");
+                                           "*MAXUSE_FOOD 0x10\n*MAXUSE_DIRTY -0\n*MAXUSE_GO x3\n"
+                                           "*MAXUSE_MINE +-2\n*START_POINT \t 2,1 1;\n");
   ASSERT_TRUE(map);
   EXPECT_EQ(map->tool_uses[0].maximum, 7);
-  EXPECT_EQ(map->tool_uses[1].maximum, 0);
+  EXPECT_EQ(map->tool_uses[1].maximum, 3);
   EXPECT_EQ(map->tool_uses[2].maximum, 0);
   EXPECT_EQ(map->tool_uses[3].maximum, 0);
   EXPECT_EQ(map->tool_uses[4].maximum, 0);
+  EXPECT_EQ(map->tool_uses[5].maximum, 0);
+  EXPECT_EQ(map->tool_uses[6].maximum, 0);
+  EXPECT_EQ(map->start, (IntPoint{2, 0})) << "the comma stops the line's numbers";
+}
+
+TEST(StageMapReader, AGridNumberWithLettersEndsTheGridAfterIt) {
+  const std::optional<StageMap> map = Read("*MAX_SHELL_WIDTH_HEIGHT 3 2\n*LOWER_SHELL\n20 2x 7 \n2 21 2 \n");
+  ASSERT_TRUE(map);
+  EXPECT_EQ(map->lower.At(1, 0).tile, 2);
+  EXPECT_EQ(map->lower.At(2, 0).kind, CellKind::kNone);
 }
 
 TEST(StageMapReader, EmptyOrKeylessTextMakesNoLevel) {

@@ -6,12 +6,6 @@
 
 namespace run_test {
 
-void EffectRecorder::OnMessage(const Message& message) {
-  const auto& request = static_cast<const EffectMessage&>(message);
-  requests.push_back(
-      {request.GetEffectType(), request.GetPosition(), request.GetScale(), request.GetParameter(), request.GetTime()});
-}
-
 RunTest::RunTest() {
   creature = CreateCharacter(character_kind::kData, 0, 0, 0);
   play.Init();

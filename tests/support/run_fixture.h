@@ -8,31 +8,16 @@
 #include <string>
 #include <vector>
 
-#include "framework/effect_message.h"
-#include "framework/message_receiver.h"
 #include "game/characters/walking_character.h"
 #include "game/field/stage_world.h"
 #include "game/run/play_mode.h"
+#include "support/effect_recorder.h"
 #include "support/game_harness.h"
 #include "support/map_text_builder.h"
 
 namespace run_test {
 
-// Takes the effect requests in place of the effect pool, keeping each as it was posted.
-class EffectRecorder : public MessageReceiver {
- public:
-  struct Request {
-    int32_t type;
-    Vec3 position;
-    float scale;
-    int32_t parameter;
-    float start_delay;
-  };
-
-  void OnMessage(const Message& message) override;
-
-  std::vector<Request> requests;
-};
+using test_support::EffectRecorder;
 
 // A started game over fakes with a stage world, the creature and a run phase. Every frame lasts 16 ms, so
 // the creature walks a little under a pixel a frame and 25 frames a cell. The sound effects played are

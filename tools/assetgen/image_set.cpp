@@ -1,6 +1,7 @@
 #include "tools/assetgen/image_set.h"
 
 #include "tools/assetgen/characters/character_sheets.h"
+#include "tools/assetgen/characters/window_icon.h"
 #include "tools/assetgen/effects/effects.h"
 #include "tools/assetgen/field/tile_atlas.h"
 #include "tools/assetgen/logo/logo.h"
@@ -70,6 +71,7 @@ const std::vector<ImageAsset>& ImageAssets() {
       {"Effect_fink.dds", Plain<MakeBlossomPetal>},
       {"Effect_Green.dds", Plain<MakeGreenLeaf>},
       {"Effect_leaf.dds", Plain<MakeAutumnLeaf>},
+      {"icon.dds", Plain<MakeWindowIcon>},
   };
   return kAssets;
 }

@@ -48,7 +48,7 @@ SDL_Event KeyEvent(Key key, bool down, bool repeat) {
 }
 
 // Points an event at the dialog's window; keys and text go to the focused one; events without a window (quit)
-// stay as they are.
+// and window events addressed to another window stay as they are.
 void Address(SDL_Event& event, Uint32 window_id, Uint32 focused_id) {
   switch (event.type) {
     case SDL_KEYDOWN:
@@ -59,7 +59,7 @@ void Address(SDL_Event& event, Uint32 window_id, Uint32 focused_id) {
       event.text.windowID = focused_id;
       break;
     case SDL_WINDOWEVENT:
-      event.window.windowID = window_id;
+      if (event.window.windowID == 0) event.window.windowID = window_id;
       break;
     default:
       break;
@@ -67,6 +67,14 @@ void Address(SDL_Event& event, Uint32 window_id, Uint32 focused_id) {
 }
 
 }  // namespace
+
+ProgramWindow::ProgramWindow() : window_(SDL_CreateWindow("Tunnelix", 0, 0, 64, 64, SDL_WINDOW_HIDDEN)) {}
+
+ProgramWindow::~ProgramWindow() {
+  if (window_) SDL_DestroyWindow(window_);
+}
+
+unsigned ProgramWindow::Id() const { return window_ ? SDL_GetWindowID(window_) : 0; }
 
 DialogScript::DialogScript() : watchdog_(SDL_AddTimer(kWatchdogMs, &RequestQuitFromTimer, nullptr)) {
   SDL_AddEventWatch(&DialogScript::Watch, this);
@@ -105,6 +113,15 @@ DialogScript& DialogScript::ClickClose() {
   SDL_Event event{};
   event.type = SDL_WINDOWEVENT;
   event.window.event = SDL_WINDOWEVENT_CLOSE;
+  steps_.push_back(event);
+  return *this;
+}
+
+DialogScript& DialogScript::ClickCloseOf(const ProgramWindow& window) {
+  SDL_Event event{};
+  event.type = SDL_WINDOWEVENT;
+  event.window.event = SDL_WINDOWEVENT_CLOSE;
+  event.window.windowID = window.Id();
   steps_.push_back(event);
   return *this;
 }
@@ -149,5 +166,10 @@ bool TakeQuitRequest() {
 }
 
 bool KeyEventsPending() { return SDL_HasEvents(SDL_KEYDOWN, SDL_KEYUP) == SDL_TRUE; }
+
+void DropPendingEvents() {
+  SDL_PumpEvents();
+  SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+}
 
 }  // namespace plat::sdl::testing

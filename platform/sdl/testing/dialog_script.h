@@ -5,11 +5,26 @@
 #include <string_view>
 #include <vector>
 
+struct SDL_Window;
 union SDL_Event;
 
 namespace plat::sdl::testing {
 
 enum class Key { kEnter, kKeypadEnter, kEscape, kSpace, kTab, kLeft, kRight, kUp, kDown, kBackspace };
+
+// A window of the program's own beside the dialogs, standing for the game window; hidden.
+class ProgramWindow {
+ public:
+  ProgramWindow();
+  ~ProgramWindow();
+  ProgramWindow(const ProgramWindow&) = delete;
+  ProgramWindow& operator=(const ProgramWindow&) = delete;
+
+  unsigned Id() const;
+
+ private:
+  SDL_Window* window_;
+};
 
 // Input for the next dialog window that shows, queued as the system would deliver it: when the window's
 // "shown" event is posted, an event watch pushes the script addressed to that window and runs the probe.
@@ -22,11 +37,12 @@ class DialogScript {
   DialogScript(const DialogScript&) = delete;
   DialogScript& operator=(const DialogScript&) = delete;
 
-  DialogScript& Type(std::string_view utf8);  // one text event per character
-  DialogScript& Press(Key key);               // down, then up
-  DialogScript& PressRepeated(Key key);       // an auto-repeated down, as from a key held since before
-  DialogScript& ClickClose();                 // the window's close button
-  DialogScript& RequestQuit();                // the program is asked to end
+  DialogScript& Type(std::string_view utf8);                // one text event per character
+  DialogScript& Press(Key key);                             // down, then up
+  DialogScript& PressRepeated(Key key);                     // an auto-repeated down, as from a key held since before
+  DialogScript& ClickClose();                               // the window's close button
+  DialogScript& ClickCloseOf(const ProgramWindow& window);  // the close button of another window
+  DialogScript& RequestQuit();                              // the program is asked to end
   // Keys and text arrive as when no window has the keyboard focus, as with keys a tool sends to a window.
   DialogScript& WithoutFocus();
 
@@ -57,5 +73,8 @@ bool TakeQuitRequest();
 
 // True while key presses or releases wait in the event queue.
 bool KeyEventsPending();
+
+// Empties the event queue.
+void DropPendingEvents();
 
 }  // namespace plat::sdl::testing

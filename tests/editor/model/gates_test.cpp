@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "editor/model/document_fixture.h"
+#include "editor/model/game_loader.h"
+#include "platform/files.h"
+#include "support/data_folder.h"
 
 namespace {
 
@@ -68,5 +74,93 @@ TEST_F(Gates, AnEndBroughtBackByUndoStillFindsItsPartner) {
   EXPECT_EQ(Lower(9, 9).kind, CellKind::kMud);
   EXPECT_EQ(Lower(0, 0).kind, CellKind::kEmpty) << "the partner named by the unused record";
 }
+
+// One click, or a move with the left button held, with the given kind and mode.
+struct Stroke {
+  CellKind kind;
+  ToolMode mode;
+  IntPoint cell;
+  bool held = false;
+};
+
+struct PairCase {
+  const char* name;
+  std::vector<Stroke> strokes;
+  std::vector<std::pair<IntPoint, CellKind>> kinds;  // what chosen cells are afterwards
+};
+
+constexpr IntPoint kA{2, 1};
+constexpr IntPoint kB{4, 4};
+constexpr IntPoint kC{6, 6};
+constexpr IntPoint kD{8, 2};
+constexpr CellKind kGate = CellKind::kGate;
+constexpr CellKind kEmpty = CellKind::kEmpty;
+constexpr ToolMode kOneCell = ToolMode::kOneCell;
+
+const PairCase kPairCases[] = {
+    {"KindNone",
+     {{kGate, kOneCell, kA}, {kGate, kOneCell, kB}, {CellKind::kNone, kOneCell, kB}},
+     {{kA, kGate}, {kB, kGate}}},
+    {"OneWayOnAnEnd",
+     {{kGate, kOneCell, kA}, {kGate, kOneCell, kB}, {CellKind::kOneWay, kOneCell, kB}},
+     {{kA, kEmpty}, {kB, CellKind::kOneWay}}},
+    {"FromAnEnd",
+     {{kGate, kOneCell, kA}, {kGate, kOneCell, kB}, {kGate, kOneCell, kA}, {kGate, kOneCell, kC}},
+     {{kA, kGate}, {kB, kEmpty}, {kC, kGate}}},
+    {"ToAnEnd",
+     {{kGate, kOneCell, kA}, {kGate, kOneCell, kB}, {kGate, kOneCell, kC}, {kGate, kOneCell, kB}},
+     {{kA, kEmpty}, {kB, kGate}, {kC, kGate}}},
+    {"JoiningTwoPairs",
+     {{kGate, kOneCell, kA},
+      {kGate, kOneCell, kB},
+      {kGate, kOneCell, kC},
+      {kGate, kOneCell, kD},
+      {kGate, kOneCell, kA},
+      {kGate, kOneCell, kC}},
+     {{kA, kGate}, {kB, kEmpty}, {kC, kGate}, {kD, kEmpty}}},
+    {"SamePairAgain",
+     {{kGate, kOneCell, kA}, {kGate, kOneCell, kB}, {kGate, kOneCell, kA}, {kGate, kOneCell, kB}},
+     {{kA, kGate}, {kB, kGate}}},
+    {"DragOntoAnEnd",
+     {{kGate, kOneCell, kA},
+      {kGate, kOneCell, kB},
+      {kGate, kOneCell, kC},
+      {kGate, kOneCell, kC, true},
+      {kGate, kOneCell, kA, true}},
+     {{kA, kGate}, {kB, kEmpty}, {kC, kGate}}},
+};
+
+void PrintTo(const PairCase& pair_case, std::ostream* out) { *out << pair_case.name; }
+
+class GatePairs : public DocumentFixture, public testing::WithParamInterface<PairCase> {
+ protected:
+  test_support::DataFolder folder;
+  plat::Files files{folder.Path()};
+};
+
+// After each row's strokes every gate cell is one end of an intact pair, in the document and in the level the
+// game loads from the saved map.
+TEST_P(GatePairs, NoneLeftAlone) {
+  document.NewMap(10, 10);
+  for (const Stroke& stroke : GetParam().strokes) {
+    document.SetKind(stroke.kind);
+    document.SetMode(stroke.mode);
+    document.SetMouseDown(stroke.held);
+    ClickAt(stroke.cell.x, stroke.cell.y);
+  }
+  for (const auto& [cell, kind] : GetParam().kinds)
+    EXPECT_EQ(Lower(cell.x, cell.y).kind, kind) << cell.x << "," << cell.y;
+  const StageMap& map = document.GetMap();
+  EXPECT_TRUE(GatesPaired(map.lower, map.gates, map.width, map.height));
+
+  ASSERT_EQ(document.SaveMap(files, "gates.vmz"), SaveResult::kSaved);
+  GameLoader game(files, random);
+  ASSERT_TRUE(game.world.LoadMap("gates.vmz"));
+  EXPECT_TRUE(game.world.GetLowerLayer() == map.lower);
+  EXPECT_TRUE(GatesPaired(game.world.GetLowerLayer(), game.world.GetGates(), map.width, map.height));
+}
+
+INSTANTIATE_TEST_SUITE_P(Strokes, GatePairs, testing::ValuesIn(kPairCases),
+                         [](const testing::TestParamInfo<PairCase>& info) { return info.param.name; });
 
 }  // namespace

@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "editor/model/document_fixture.h"
 #include "editor/model/editor_map_reader.h"
+#include "editor/model/editor_map_writer.h"
+#include "editor/model/game_loader.h"
 #include "platform/files.h"
 #include "support/data_folder.h"
 #include "support/map_text_builder.h"
@@ -96,7 +101,7 @@ TEST_F(MapReader, DamagedPartsAreLeftOutAndTheRestIsRead) {
   EXPECT_EQ(slot.points, (std::vector<MatterPoint>{{3.5f, 1.25f, 12}})) << "the points off the map are left out";
   EXPECT_EQ(slot.ref, 4);
   EXPECT_EQ(slot.image, "") << "no image with that index";
-  EXPECT_TRUE(Map().upper_images.empty()) << "a name with a folder";
+  EXPECT_EQ(Map().upper_images, (std::vector<std::string>{"../rock.dds"})) << "a name with a folder keeps its place";
   EXPECT_TRUE(document.IsSlotMarked(7));
   EXPECT_EQ(Map().matter_count, 2);
   EXPECT_TRUE(Map().gates.At(1, 1).used);
@@ -129,5 +134,122 @@ TEST_F(MapReader, AGateCellWithoutALineChangesOnlyItselfWhenPaintedOver) {
   EXPECT_EQ(Map().lower.At(1, 1).kind, CellKind::kGate);
   EXPECT_EQ(Map().lower.At(0, 0).kind, CellKind::kEmpty);
 }
+
+// A drag that sets a first gate end and goes on to a gate cell without a line pairs the two.
+TEST_F(MapReader, ADragPairsANewEndWithAGateCellWithoutALine) {
+  ASSERT_TRUE(Load(BaseMap()));
+  Click(CellKind::kGate, ToolMode::kOneCell, 0, 0);
+  document.SetMouseDown(true);
+  ClickAt(0, 0);
+  ClickAt(1, 1);
+  EXPECT_EQ(Map().lower.At(0, 0).kind, CellKind::kGate);
+  EXPECT_EQ(Map().gates.At(1, 1).partner_x, 0);
+  EXPECT_EQ(Map().lower.At(2, 1).kind, CellKind::kGate) << "a cell without a line stays as it is";
+  EXPECT_FALSE(Map().gates.At(2, 1).used);
+}
+
+// A stale gate end, whose partner has been paired again since, changes only itself when painted over.
+TEST_F(MapReader, AStaleGateEndSparesAPair) {
+  MapTextBuilder builder;
+  builder.ground = {"G..G", "....", "...G"};
+  builder.end = {3, 2};
+  builder.gate_pairs = {{{3, 2}, {0, 0}}, {{0, 0}, {3, 0}}, {{3, 0}, {0, 0}}};
+  ASSERT_TRUE(Load(builder.Build()));
+  ASSERT_EQ(Map().gates.At(3, 2).partner_x, 0);
+
+  Click(CellKind::kStone, ToolMode::kOneCell, 3, 2);
+  EXPECT_EQ(Map().lower.At(3, 2).kind, CellKind::kStone);
+  EXPECT_EQ(Map().lower.At(0, 0).kind, CellKind::kGate);
+  EXPECT_TRUE(Map().gates.At(0, 0).used);
+  EXPECT_TRUE(GatesPaired(Map().lower, Map().gates, Map().width, Map().height));
+}
+
+// Image names the editor will not load keep their places, so the objects after them keep their images, and
+// the names go back into the file as they came; the game then draws the objects whose images it may load.
+TEST_F(MapReader, RefusedImagesThroughSaveAndGame) {
+  std::string text = Replace(BaseMap(), "\t*UPPER_SHELL_URL rock.dds\n",
+                             "\t*UPPER_SHELL_URL /etc/rock.dds\n\t*UPPER_SHELL_URL rock.dds\n");
+  text = Replace(text, "*MATTER_COUNT 1\n\n",
+                 "*MATTER_COUNT 2\n\n*MATTER 4\n\t*MATTER_DATA_COUNT 1\n\t*MATTER_DATA\n\t3 2 0\n\t*REF 1\n"
+                 "*MATTER_END\n\n");
+  ASSERT_TRUE(Load(text));
+  EXPECT_EQ(Map().upper_images, (std::vector<std::string>{"/etc/rock.dds", "rock.dds"}));
+  EXPECT_EQ(Map().matters[0].image, "") << "never loaded";
+  EXPECT_EQ(Map().matters[4].image, "rock.dds");
+
+  ASSERT_EQ(document.SaveMap(files, "saved.vmz"), SaveResult::kSaved);
+  const std::optional<std::vector<uint8_t>> saved = files.ReadAll("saved.vmz");
+  ASSERT_TRUE(saved);
+  EXPECT_NE(std::string(saved->begin(), saved->end())
+                .find("*UPPER_SHELL 0\r\n\t*UPPER_SHELL_URL /etc/rock.dds\r\n*UPPER_SHELL 1\r\n"
+                      "\t*UPPER_SHELL_URL rock.dds\r\n"),
+            std::string::npos);
+
+  GameLoader game(files, random);
+  ASSERT_TRUE(game.world.LoadMap("saved.vmz"));
+  EXPECT_FALSE(game.world.GetMatters()[0].used);
+  EXPECT_TRUE(game.world.GetMatters()[4].used);
+  EXPECT_EQ(game.world.GetMatters()[4].image, "image\\rock.dds");
+}
+
+// Each row damages the base map in one way. The editor reads what it can, and writing the map and reading
+// it back gives the same text again.
+struct ReadCase {
+  const char* name;
+  std::vector<std::pair<std::string_view, std::string>> changes;
+  std::function<void(const MapDocument&)> check;
+};
+
+void PrintTo(const ReadCase& read_case, std::ostream* out) { *out << read_case.name; }
+
+const ReadCase kReadCases[] = {
+    {"RefusedImage",
+     {{"\t*UPPER_SHELL_URL rock.dds\n",
+       "\t*UPPER_SHELL_URL ../rock.dds\n\t*UPPER_SHELL_URL\n\t*UPPER_SHELL_URL tree.dds\n"},
+      {"\t*REF 0", "\t*REF 2"}},
+     [](const MapDocument& document) {
+       EXPECT_EQ(document.GetMap().upper_images, (std::vector<std::string>{"../rock.dds", "", "tree.dds"}));
+       EXPECT_EQ(document.GetMap().matters[0].ref, 2);
+       EXPECT_EQ(document.GetMap().matters[0].image, "tree.dds");
+     }},
+    {"SizeShrinks",
+     {{"*MAXUSE_END\n", "*MAXUSE_END\n*MAX_SHELL_WIDTH_HEIGHT 2 3\n"}},
+     [](const MapDocument& document) {
+       EXPECT_EQ(document.GetMap().matters[0].points, (std::vector<MatterPoint>{{1, 1, 0}}));
+     }},
+    {"LeadingDigits",
+     {{"*MAXUSE_DIG 1", "*MAXUSE_DIG 3x"},
+      {"*MAXUSE_STONE 2", "*MAXUSE_STONE x3"},
+      {"*MAXUSE_MUD 3", "*MAXUSE_MUD +4"},
+      {"\t1 1 0", "\t1.5 +1e0 0x"}},
+     [](const MapDocument& document) {
+       EXPECT_EQ(document.GetUseLimits(), (std::array<int, kToolCount>{3, 0, 4, 4, 5, 6, 7}));
+       EXPECT_EQ(document.GetMap().matters[0].points, (std::vector<MatterPoint>{{1.5f, 1, 0}}))
+           << "the letter ends the point list";
+     }},
+    {"LongLines",
+     {{"*MAXUSE_DIG 1", "*MAXUSE_DIG" + std::string(300, '\t') + "9"}, {"rock.dds", std::string(300, 'r') + ".dds"}},
+     [](const MapDocument& document) {
+       EXPECT_EQ(document.GetUseLimits()[0], 9);
+       EXPECT_EQ(document.GetMap().matters[0].image, std::string(300, 'r') + ".dds");
+     }},
+};
+
+class EditorReadFaults : public MapReader, public testing::WithParamInterface<ReadCase> {};
+
+TEST_P(EditorReadFaults, WriteThenReadIsAFixedPoint) {
+  std::string text = BaseMap();
+  for (const auto& [from, to] : GetParam().changes) text = Replace(text, from, to);
+  ASSERT_TRUE(Load(text));
+  GetParam().check(document);
+
+  const std::string written = WriteEditorMap(Map());
+  const std::optional<StageMap> reread = ReadEditorMap(written, random);
+  ASSERT_TRUE(reread);
+  EXPECT_EQ(WriteEditorMap(*reread), written);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, EditorReadFaults, testing::ValuesIn(kReadCases),
+                         [](const testing::TestParamInfo<ReadCase>& info) { return info.param.name; });
 
 }  // namespace

@@ -2,11 +2,7 @@
 
 #include "editor/model/document_fixture.h"
 #include "editor/model/editor_map_writer.h"
-#include "framework/frame_timer.h"
-#include "game/field/fake_field_cursor.h"
-#include "game/field/stage_world.h"
-#include "platform/fakes/fake_clock.h"
-#include "platform/fakes/fake_window.h"
+#include "editor/model/game_loader.h"
 #include "platform/files.h"
 #include "support/data_folder.h"
 
@@ -50,12 +46,9 @@ class RoundTrip : public DocumentFixture {
 };
 
 TEST_F(RoundTrip, TheGameLoadsTheMapTheEditorWrote) {
-  plat::FakeWindow window;
-  FakeFieldCursor cursor;
-  plat::FakeClock clock;
-  const FrameTimer timer(clock, random);
-  StageWorld world(random, files, dialogs, window, cursor, timer);
-  ASSERT_TRUE(world.LoadMap("level.vmz"));
+  GameLoader game(files, random);
+  const StageWorld& world = game.world;
+  ASSERT_TRUE(game.world.LoadMap("level.vmz"));
 
   EXPECT_EQ(world.GetWidth(), 12);
   EXPECT_EQ(world.GetHeight(), 10);
@@ -90,7 +83,8 @@ TEST_F(RoundTrip, TheGameLoadsTheMapTheEditorWrote) {
   for (size_t tool = 0; tool < kToolCount; ++tool) {
     EXPECT_EQ(world.GetToolUses()[tool].maximum, Written().tool_uses[tool].maximum);
   }
-  EXPECT_TRUE(dialogs.MessageBoxes().empty());
+  EXPECT_TRUE(game.dialogs.MessageBoxes().empty());
+  EXPECT_TRUE(game.trace.Lines().empty());
 }
 
 TEST_F(RoundTrip, TheEditorReadsBackWhatItWrote) {

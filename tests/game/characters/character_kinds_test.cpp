@@ -69,7 +69,7 @@ TEST_F(CharacterKindsTest, NumbersWithoutAKindMakeNothing) {
   }
 }
 
-TEST_F(CharacterKindsTest, TheCreatureStandsBelowItsPositionAndHaltsWhereItsLastStepLeftIt) {
+TEST_F(CharacterKindsTest, TheCreatureStandsBelowItsPositionAndHaltsAfterItsLastStep) {
   SodaCreature creature;
   creature.SetPosition(100, 200, 0);
   creature.Init();

@@ -51,7 +51,7 @@ class ClickableCreatureTest : public CharacterTest {
   ClickableCreature creature;
 };
 
-TEST_F(ClickableCreatureTest, OnlyTheCreatureKindsAreBuiltAndAnEmptyHolderDoesNothing) {
+TEST_F(ClickableCreatureTest, OnlyCreatureKindsAreBuiltAndAnEmptyHolderDoesNothing) {
   for (int kind : {1, 2, 5, 6, 7, 8, 12}) {
     SCOPED_TRACE(kind);
     ClickableCreature holder;
@@ -92,9 +92,26 @@ TEST_F(ClickableCreatureTest, FourHitsLeaveItAliveAndTheFifthKillsItInTheSameFra
   EXPECT_EQ(harness.platform.audio.Calls().size(), sounds) << "the kill's sound and clouds are the run's";
 }
 
+// One that never steps (spawned on a cell with no way out) is a target from birth.
+TEST_F(ClickableCreatureTest, ACreatureThatNeverStepsCanStillBeShotDown) {
+  ClickableCreature standing;
+  standing.SetCell(4, 4);
+  ASSERT_TRUE(standing.Create(character_kind::kSoda, 100, 100, 0));
+  standing.SetTarget(100, 100, 0);
+  for (int hit = 1; hit <= 4; ++hit) {
+    Tick(16);
+    PointAt({100, 100});
+    EXPECT_TRUE(standing.FrameMove(true));
+    EXPECT_EQ(standing.GetHitsLeft(), 5 - hit);
+  }
+  Tick(16);
+  PointAt({100, 100});
+  EXPECT_FALSE(standing.FrameMove(true));
+}
+
 // The parts take the character's colour when its step places them, so each frame draws the tint set in the
 // frame before.
-TEST_F(ClickableCreatureTest, TheRedFlashFadesTowardWhiteOverFourTenthsOfASecondAndItsLastTintStays) {
+TEST_F(ClickableCreatureTest, TheRedFlashFadesToWhiteInFourTenthsOfASecondAndStays) {
   Frame(16);
   ASSERT_TRUE(Shoot());
   EXPECT_EQ(Colour(), 0xFFFFFFFFu);

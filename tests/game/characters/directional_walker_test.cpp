@@ -35,7 +35,7 @@ TEST_F(DirectionalWalkerTest, ItFacesTheWayItWalksAndTiesGoVertical) {
   }
 }
 
-TEST_F(DirectionalWalkerTest, EachWalkingPoseShowsItsFrameAndTurnsTheLimbsAboutTheirPivots) {
+TEST_F(DirectionalWalkerTest, EachPoseShowsItsFrameAndTurnsTheLimbsAboutTheirPivots) {
   struct Case {
     float dx, dy;
     int frame;

@@ -42,7 +42,7 @@ TEST_F(WalkingCharacterTest, ItWalksSixtyPixelsASecondAlongTheLineToTheTarget) {
   EXPECT_FALSE(walker.IsArrived());
 }
 
-TEST_F(WalkingCharacterTest, ArrivalComesOnceBothOffsetsAreUnderAPixelWithoutAFinalStep) {
+TEST_F(WalkingCharacterTest, ArrivalComesOnceBothOffsetsAreUnderAPixel) {
   WalkTo(30, 40);
   // 1.2 pixels a frame: after 41 steps 0.8 pixels are left, which the 42nd frame takes as arrived.
   EXPECT_EQ(FramesToArrive(20), 42);
@@ -67,7 +67,7 @@ TEST_F(WalkingCharacterTest, TheDistanceWalkedDependsOnTimeNotOnFrames) {
   }
 }
 
-TEST_F(WalkingCharacterTest, LongFramesEndOnTheTargetInsteadOfSteppingAcrossItForever) {
+TEST_F(WalkingCharacterTest, LongFramesEndOnTheTargetInsteadOfPassingIt) {
   struct Case {
     uint32_t milliseconds;
     float distance;
@@ -107,7 +107,7 @@ TEST_F(WalkingCharacterTest, ATargetUnderAPixelAwayIsReachedWithoutAStep) {
   EXPECT_EQ(walker.GetPosition().y, 10.0f);
 }
 
-TEST_F(WalkingCharacterTest, PartsStandUpAndRightOfThePositionWithTheFigureScaleAndColour) {
+TEST_F(WalkingCharacterTest, PartsStandUpAndRightOfThePositionScaledAndTinted) {
   walker.SetPosition(100, 200, 0);
   walker.SetTarget(100, 200, 0);
   walker.SetColor(0xFFFF4040);
@@ -139,7 +139,7 @@ TEST_F(WalkingCharacterTest, ThePlayFieldFigureFollowsTheScrollButNotOnScreen) {
   EXPECT_NEAR(walker.GetPart(4)->GetPosition().x, 109.87f, 1e-4f);
 }
 
-TEST_F(WalkingCharacterTest, ThePartsAreDrawnLegsFirstAndHeadLastInTheCharacterColour) {
+TEST_F(WalkingCharacterTest, PartsAreDrawnLegsFirstHeadLastInTheCharacterColour) {
   walker.SetTarget(0, 0, 0);
   walker.SetColor(0xFF80FF80);
   Frame(16);

@@ -15,49 +15,110 @@ using game_test::EffectGame;
 constexpr uint32_t kQuarterSecond = 250;
 constexpr uint32_t kWhite = 0xFFFFFF;
 
-// Every kind with a fade, requested at (100, 100) and stepped a quarter second a frame: the alpha and the
-// size of each frame it is drawn in; the frame after the last it is gone. The requested scale rules from
-// the first frame on, whatever the kind's own start.
+std::string Edges(const plat::Rect& rect) {
+  return std::to_string(rect.left) + "," + std::to_string(rect.top) + "," + std::to_string(rect.right) + "," +
+         std::to_string(rect.bottom);
+}
+
+// Every kind with a fade, requested at (100, 100) and stepped a quarter second a frame: its picture, the
+// alpha and the size of each frame it is drawn in; the frame after the last it is gone. The requested scale
+// rules from the first frame on, whatever the kind's own start. The clouds draw their frame first: 2.
 TEST(EffectTimeline, EachKindFadesAndScalesOverItsLife) {
   struct Case {
     int32_t type;
+    const char* image;
+    plat::Rect source;
     float scale;
     uint32_t rgb;
     std::vector<uint32_t> alphas;
     std::vector<float> scales;
   };
+  constexpr plat::Rect kCloudFrame2{0, 169, 90, 260};
   const Case cases[] = {
-      {effect_type::kLight, 0.8f, kWhite, {212, 170, 127, 85, 42}, {0.8f, 0.8f, 0.8f, 0.8f, 0.8f}},
-      {effect_type::kFire, 1.0f, kWhite, {184, 113, 42}, {1.0f, 1.0f, 1.0f}},
-      {effect_type::kCloud, 0.2f, 0x000000, {58, 16}, {0.2f, 0.2f}},
-      {effect_type::kCloudPuff, 0.2f, 0xFFFF00, {75, 50, 25}, {0.25f, 0.3f, 0.35f}},
-      {effect_type::kZoomIn, 2.0f, kWhite, {75, 50, 25}, {1.625f, 1.25f, 0.875f}},
-      {effect_type::kMouseLight, 0.8f, kWhite, {127}, {0.8f}},
+      {effect_type::kLight,
+       "image\\Effect_Light.dds",
+       {0, 0, 100, 100},
+       0.8f,
+       kWhite,
+       {212, 170, 127, 85, 42},
+       {0.8f, 0.8f, 0.8f, 0.8f, 0.8f}},
+      {effect_type::kFire, "image\\Effect_Fire.dds", {0, 0, 32, 32}, 1.0f, kWhite, {184, 113, 42}, {1.0f, 1.0f, 1.0f}},
+      {effect_type::kCloud, "image\\mouse_cloud.dds", kCloudFrame2, 0.2f, 0x000000, {58, 16}, {0.2f, 0.2f}},
+      {effect_type::kCloudPuff,
+       "image\\mouse_cloud.dds",
+       kCloudFrame2,
+       0.2f,
+       0xFFFF00,
+       {75, 50, 25},
+       {0.25f, 0.3f, 0.35f}},
+      {effect_type::kZoomIn, "image\\zoomin.dds", {0, 0, 64, 64}, 2.0f, kWhite, {75, 50, 25}, {1.625f, 1.25f, 0.875f}},
+      {effect_type::kMouseLight, "image\\Mouse_Light.dds", {0, 0, 32, 32}, 0.8f, kWhite, {127}, {0.8f}},
       {effect_type::kDoong,
+       "image\\Effect_doong.dds",
+       {0, 0, 32, 32},
        1.0f,
        0x000000,
        {90, 80, 70, 60, 50, 40, 30, 20, 10},
        {0.95f, 0.9f, 0.85f, 0.8f, 0.75f, 0.7f, 0.65f, 0.6f, 0.55f}},
-      {effect_type::kMine, 0.8f, kWhite, {175, 95, 15}, {0.8f, 0.8f, 0.8f}},
-      {effect_type::kLand, 0.2f, 0xFF0000, {83, 66, 50, 33, 16}, {0.45f, 0.7f, 0.95f, 1.2f, 1.45f}},
-      // A teleport with a parameter other than 0 or 1 keeps its size and starts its fade at 250.
-      {effect_type::kTeleport, 0.5f, kWhite, {208, 166, 125, 83, 41}, {0.5f, 0.5f, 0.5f, 0.5f, 0.5f}},
+      {effect_type::kMine, "image\\Effect_Mine.dds", {0, 0, 32, 32}, 0.8f, kWhite, {175, 95, 15}, {0.8f, 0.8f, 0.8f}},
+      {effect_type::kLand,
+       "image\\Effect_Land.dds",
+       {0, 0, 64, 64},
+       0.2f,
+       0xFF0000,
+       {83, 66, 50, 33, 16},
+       {0.45f, 0.7f, 0.95f, 1.2f, 1.45f}},
+      // A teleport with a parameter other than 0 or 1 keeps its size and its first frame, and starts its fade
+      // at 250.
+      {effect_type::kTeleport,
+       "image\\Effect_Teleport.dds",
+       {0, 0, 128, 102},
+       0.5f,
+       kWhite,
+       {208, 166, 125, 83, 41},
+       {0.5f, 0.5f, 0.5f, 0.5f, 0.5f}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("type " + std::to_string(c.type));
     EffectGame game;
+    if (c.type == effect_type::kCloud || c.type == effect_type::kCloudPuff) game.platform.random.Queue({2, 0, 0});
     game.Request(c.type, 100, 100, c.scale, 0.0f, 2);
     const std::vector<DrawnEffect> timeline = game.Timeline(kQuarterSecond, 20);
     ASSERT_EQ(timeline.size(), c.alphas.size());
     for (size_t frame = 0; frame < timeline.size(); ++frame) {
       SCOPED_TRACE("frame " + std::to_string(frame));
       const DrawnEffect& drawn = timeline[frame];
+      EXPECT_EQ(drawn.texture_id, game.TextureId(c.image));
+      EXPECT_EQ(Edges(drawn.source), Edges(c.source));
       EXPECT_EQ(drawn.alpha, c.alphas[frame]);
       EXPECT_EQ(drawn.rgb, c.rgb);
       EXPECT_NEAR(drawn.scale, c.scales[frame], 1e-4);
       EXPECT_NEAR(drawn.centre_x, 100, 2.0);
       EXPECT_NEAR(drawn.centre_y, 100, 2.0);
     }
+  }
+}
+
+// The kinds whose life is told elsewhere: the picture and rectangle they are first drawn with.
+TEST(EffectTimeline, TheOtherKindsDrawTheirPictures) {
+  struct Case {
+    int32_t type;
+    const char* image;
+    plat::Rect source;
+  };
+  const Case cases[] = {
+      {effect_type::kFood, "image\\Effect_Food.dds", {0, 0, 24, 23}},
+      {effect_type::kCreateEnemy, "image\\Effect_CreateEnemy.dds", {0, 0, 64, 64}},
+      {effect_type::kGun, "image\\Effect_Gun.dds", {0, 0, 32, 32}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("type " + std::to_string(c.type));
+    EffectGame game;
+    game.Request(c.type, 100, 100);
+    const std::vector<DrawnEffect> drawn = game.Step(16);
+    ASSERT_EQ(drawn.size(), 1u);
+    EXPECT_EQ(drawn.front().texture_id, game.TextureId(c.image));
+    EXPECT_EQ(Edges(drawn.front().source), Edges(c.source));
   }
 }
 

@@ -70,6 +70,7 @@ struct FaultCase {
   bool loads;
   std::function<void(const StageWorld&)> check = [](const StageWorld&) {};
   bool after_base_level = false;  // load the base map first, so nothing of it may linger
+  std::string_view trace = {};    // the one trace line the load writes, if any
 };
 
 void PrintTo(const FaultCase& fault, std::ostream* out) { *out << fault.name; }
@@ -77,16 +78,16 @@ void PrintTo(const FaultCase& fault, std::ostream* out) { *out << fault.name; }
 const MatterRecord& Slot(const StageWorld& world, int slot) { return world.GetMatters()[slot]; }
 
 const FaultCase kCases[] = {
-    // F1: the size must be 1 to 100 each way and come before the grids.
+    // the size must be 1 to 100 each way and come before the grids.
     {"SizeAboveHundred", "*MAX_SHELL_WIDTH_HEIGHT 4 3", "*MAX_SHELL_WIDTH_HEIGHT 101 3", false},
     {"SizeZero", "*MAX_SHELL_WIDTH_HEIGHT 4 3", "*MAX_SHELL_WIDTH_HEIGHT 4 0", false},
     {"SizeNegative", "*MAX_SHELL_WIDTH_HEIGHT 4 3", "*MAX_SHELL_WIDTH_HEIGHT -4 3", false},
     {"SizeAfterTheGrids", "*MAX_SHELL_WIDTH_HEIGHT 4 3\n\n*LOWER_SHELL\n2 20 12 2 \n2 7 7 2 \n12 2 2 2 \n",
      "*LOWER_SHELL\n2 20 12 2 \n2 7 7 2 \n12 2 2 2 \n*MAX_SHELL_WIDTH_HEIGHT 4 3\n", false},
-    // F2: start and end inside the map.
+    // start and end inside the map.
     {"StartOutside", "*START_POINT 0 0", "*START_POINT 4 0", false},
     {"EndOutside", "*END_POINT 3 2", "*END_POINT 3 -1", false},
-    // F3: an object in a slot outside 0 to 49 is skipped whole.
+    // an object in a slot outside 0 to 49 is skipped whole.
     {"SlotFifty", kMatterBlock, Matter("50", "1", "1 1 0\n", "0"), true,
      [](const StageWorld& world) {
        for (const MatterRecord& slot : world.GetMatters()) EXPECT_FALSE(slot.used);
@@ -99,7 +100,7 @@ const FaultCase kCases[] = {
        EXPECT_EQ(Slot(world, 3).points, (std::vector<MatterPoint>{{1, 1, 4}}));
        EXPECT_TRUE(world.GetLowerLayer().At(2, 1).editable);
      }},
-    // F4: at most 100 points are kept; a negative count reads none.
+    // at most 100 points are kept; a negative count reads none.
     {"HundredAndFiftyPoints", kMatterBlock,
      Matter("0", "150",
             Repeat(150,
@@ -117,12 +118,19 @@ const FaultCase kCases[] = {
        EXPECT_TRUE(Slot(world, 0).points.empty());
        EXPECT_TRUE(world.GetLowerLayer().At(1, 1).editable);
      }},
-    // F5: points outside the map are dropped.
+    // points outside the map are dropped.
     {"PointsOutsideTheMap", kMatterBlock, Matter("0", "4", "4 1 0\n1 -1 1\n1 1 2\n200 200 3\n", "0"), true,
      [](const StageWorld& world) {
        EXPECT_EQ(Slot(world, 0).points, (std::vector<MatterPoint>{{1, 1, 2}}));
      }},
-    // F6: image lines beyond 50 are ignored; the base map's image is the first of them.
+    // a size line after the objects leaves out their points outside the map it makes.
+    {"SizeShrinksAfterTheObjects", "*MAXUSE_END\n",
+     "*MAXUSE_END\n" + Matter("4", "2", "1 1 5\n3 2 6\n", "0") + "*END_POINT 1 1\n*MAX_SHELL_WIDTH_HEIGHT 2 2\n", true,
+     [](const StageWorld& world) {
+       EXPECT_EQ(Slot(world, 4).points, (std::vector<MatterPoint>{{1, 1, 5}}));
+       EXPECT_EQ(Slot(world, 0).points, (std::vector<MatterPoint>{{1, 1, 0}}));
+     }},
+    // image lines beyond 50 are ignored; the base map's image is the first of them.
     {"FiftyOneMoreImages", "*MAXUSE_END\n",
      "*MAXUSE_END\n" + Repeat(51, [](int i) { return "\t*UPPER_SHELL_URL image" + std::to_string(i) + ".dds\n"; }) +
          Matter("1", "1", "2 1 0\n", "49") + Matter("2", "1", "3 1 0\n", "50"),
@@ -132,21 +140,28 @@ const FaultCase kCases[] = {
        EXPECT_TRUE(Slot(world, 1).used);
        EXPECT_FALSE(Slot(world, 2).used);
      }},
-    // F7: an image index outside the images read leaves the slot unused.
+    // an image index outside the images read leaves the slot unused; its points still cover their cells.
     {"RefBeyondTheImages", "\t*REF 0", "\t*REF 1", true,
      [](const StageWorld& world) {
        EXPECT_FALSE(Slot(world, 0).used);
-       EXPECT_TRUE(world.GetLowerLayer().At(1, 1).editable);
+       EXPECT_FALSE(world.GetLowerLayer().At(1, 1).editable);
+     }},
+    // An object's points cover their cells as they are read, even in a block that is never ended.
+    {"BlockCutBeforeItsEnd", "\t*REF 0\n*MATTER_END\n", "", true,
+     [](const StageWorld& world) {
+       EXPECT_FALSE(Slot(world, 0).used);
+       EXPECT_FALSE(world.GetLowerLayer().At(1, 1).editable);
+       EXPECT_TRUE(world.GetLowerLayer().At(2, 1).editable);
      }},
     {"RefNegative", "\t*REF 0", "\t*REF -1", true, [](const StageWorld& world) { EXPECT_FALSE(Slot(world, 0).used); }},
-    // F8: more than 64 gate lines load; line i takes colour i mod 64.
+    // more than 64 gate lines load; line i takes colour i mod 64.
     {"SixtySixGateLines", kGateLines, "*GATE_COUNT 66\n" + Repeat(66, [](int) { return std::string("2 0 0 2\n"); }),
      true,
      [](const StageWorld& world) {
        plat::LcgRandom same_sequence;
        EXPECT_EQ(world.GetGates().At(2, 0).colour, DrawGateColours(66, same_sequence)[65 % 64]);
      }},
-    // F9: gate lines that leave the map or land on another kind are ignored; a short list ends early.
+    // gate lines that leave the map or land on another kind are ignored; a short list ends early.
     {"GateEndOutside", kGateLines, "*GATE_COUNT 2\n2 0 4 2\n0 2 2 0\n", true,
      [](const StageWorld& world) {
        EXPECT_EQ(world.GetGates().At(0, 2).partner_x, 2);
@@ -163,20 +178,20 @@ const FaultCase kCases[] = {
        EXPECT_TRUE(world.GetGates().At(2, 0).used);
        EXPECT_EQ(world.GetToolUses()[0].maximum, 2);
      }},
-    // F10: a level without gate lines keeps no gate of the level before.
+    // a level without gate lines keeps no gate of the level before.
     {"GatesOfTheLevelBefore", kGateLines, "", true,
      [](const StageWorld& world) {
        EXPECT_FALSE(world.GetGates().At(2, 0).used);
        EXPECT_FALSE(world.GetGates().At(0, 2).used);
      },
      true},
-    // F11: a point list cut short keeps the points read and uses no value it did not read.
+    // a point list cut short keeps the points read and uses no value it did not read.
     {"PointListCutShort", kMatterBlock, Matter("0", "3", "1 1 0\n2\n", "0"), true,
      [](const StageWorld& world) {
        EXPECT_TRUE(Slot(world, 0).used);
        EXPECT_EQ(Slot(world, 0).points, (std::vector<MatterPoint>{{1, 1, 0}}));
      }},
-    // F12: nothing of the level before lingers; the lower layer is required.
+    // nothing of the level before lingers; the lower layer is required.
     {"NoLimitLines", "*MAXUSE_DIG 2\n*MAXUSE_STONE 1\n", "", true,
      [](const StageWorld& world) {
        EXPECT_EQ(world.GetToolUses()[0], (ToolUse{0, 0}));
@@ -193,15 +208,34 @@ const FaultCase kCases[] = {
      },
      true},
     {"NoLowerLayer", "*LOWER_SHELL\n", "", false},
-    // F13: names must be bare file names.
+    // names must be bare file names.
     {"AtlasLeavesItsFolder", "map.dds", "../secret.dds", true,
-     [](const StageWorld& world) { EXPECT_EQ(world.GetLowerAtlas(), ""); }},
+     [](const StageWorld& world) { EXPECT_EQ(world.GetLowerAtlas(), "image\\map.dds"); }, false,
+     "tile atlas name refused, map.dds used: ../secret.dds"},
     {"ImageWithAbsolutePath", "rock.dds", "/etc/passwd", true,
      [](const StageWorld& world) { EXPECT_FALSE(Slot(world, 0).used); }},
     {"ImageWithBackslash", "rock.dds", "sub\\rock.dds", true,
      [](const StageWorld& world) { EXPECT_FALSE(Slot(world, 0).used); }},
     {"HiddenImage", "rock.dds", ".rock.dds", true, [](const StageWorld& world) { EXPECT_FALSE(Slot(world, 0).used); }},
-    // F15: maximums stay within 0 to 999.
+    // A refused or missing image name keeps its index: the images after it keep theirs.
+    {"RefusedImageKeepsItsIndex", "*MAXUSE_END\n",
+     "*MAXUSE_END\n\t*UPPER_SHELL_URL ../tree.dds\n\t*UPPER_SHELL_URL\n\t*UPPER_SHELL_URL tree.dds\n" +
+         Matter("1", "1", "2 1 0\n", "1") + Matter("2", "1", "3 1 0\n", "2") + Matter("3", "1", "3 0 0\n", "3"),
+     true,
+     [](const StageWorld& world) {
+       EXPECT_FALSE(Slot(world, 1).used);
+       EXPECT_FALSE(Slot(world, 2).used);
+       EXPECT_TRUE(Slot(world, 3).used);
+       EXPECT_EQ(Slot(world, 3).ref, 3);
+       EXPECT_EQ(Slot(world, 3).image, "image\\tree.dds");
+       EXPECT_FALSE(world.GetLowerLayer().At(2, 1).editable) << "its points still cover their cells";
+     }},
+    // Numbers are read as C's "%d" reads them, from lines of any length.
+    {"NumberWithLettersAfterIt", "*MAXUSE_DIG 2", "*MAXUSE_DIG 3x", true,
+     [](const StageWorld& world) { EXPECT_EQ(world.GetToolUses()[0].maximum, 3); }},
+    {"LongKeyLine", "*MAXUSE_DIG 2", "*MAXUSE_DIG" + std::string(300, ' ') + "5", true,
+     [](const StageWorld& world) { EXPECT_EQ(world.GetToolUses()[0].maximum, 5); }},
+    // maximums stay within 0 to 999.
     {"NegativeMaximum", "*MAXUSE_DIG 2", "*MAXUSE_DIG -5", true,
      [](const StageWorld& world) {
        EXPECT_EQ(world.GetToolUses()[0], (ToolUse{0, 0}));
@@ -214,7 +248,7 @@ const FaultCase kCases[] = {
 
 class DamagedMap : public WorldFixture, public testing::WithParamInterface<FaultCase> {};
 
-TEST_P(DamagedMap, IsRejectedOrLoadsWithoutTheDamagedItem) {
+TEST_P(DamagedMap, RejectedOrLoadsWithoutIt) {
   const FaultCase& fault = GetParam();
   std::string text(kBaseMap);
   const size_t at = text.find(fault.find);
@@ -230,6 +264,12 @@ TEST_P(DamagedMap, IsRejectedOrLoadsWithoutTheDamagedItem) {
   if (fault.loads) {
     EXPECT_TRUE(dialogs.MessageBoxes().empty());
     EXPECT_FALSE(window.QuitRequested());
+    if (fault.trace.empty()) {
+      EXPECT_TRUE(trace.Lines().empty());
+    } else {
+      ASSERT_EQ(trace.Lines().size(), 1u);
+      EXPECT_NE(trace.Lines()[0].find(fault.trace), std::string::npos) << trace.Lines()[0];
+    }
     fault.check(world);
   } else {
     ASSERT_EQ(dialogs.MessageBoxes().size(), 1u);
@@ -244,7 +284,7 @@ TEST_P(DamagedMap, IsRejectedOrLoadsWithoutTheDamagedItem) {
 INSTANTIATE_TEST_SUITE_P(Faults, DamagedMap, testing::ValuesIn(kCases),
                          [](const testing::TestParamInfo<FaultCase>& info) { return info.param.name; });
 
-// F14: a file that cannot be opened is a failed load, not a cleared level that claims to be loaded.
+// a file that cannot be opened is a failed load, not a cleared level that claims to be loaded.
 TEST_F(WorldFixture, MissingFileFailsShowsTheOpenErrorAndQuits) {
   ASSERT_TRUE(LoadText(kBaseMap));
   EXPECT_FALSE(world.LoadMap("mapdata\\data9_9.vmz"));

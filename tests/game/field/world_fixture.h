@@ -12,6 +12,7 @@
 #include "platform/fakes/fake_window.h"
 #include "platform/fakes/scripted_random.h"
 #include "platform/files.h"
+#include "platform/trace.h"
 #include "support/data_folder.h"
 
 // A stage world over a data folder of its own, with scripted randomness and recording fakes.
@@ -28,8 +29,9 @@ class WorldFixture : public testing::Test {
   plat::ScriptedRandom random;
   plat::FakeDialogs dialogs;
   plat::FakeWindow window;
+  plat::CapturedTrace trace;
   FakeFieldCursor cursor;
   plat::FakeClock clock;
   FrameTimer timer{clock, random};
-  StageWorld world{random, files, dialogs, window, cursor, timer};
+  StageWorld world{random, files, dialogs, window, trace, cursor, timer};
 };

@@ -117,7 +117,7 @@ class CursorTest : public ::testing::Test {
   TextureManager textures{platform.files, platform.trace};
   SoundManager sounds{platform.audio, platform.files, platform.trace, platform.random};
   MouseCursor cursor{platform.window, platform.random, timer, dispatcher};
-  StageWorld world{platform.random, platform.files, platform.dialogs, platform.window, cursor, timer};
+  StageWorld world{platform.random, platform.files, platform.dialogs, platform.window, platform.trace, cursor, timer};
 };
 
 TEST_F(CursorTest, ThePointIsTheMouseInWholeFramePixelsAlsoOutsideTheWindow) {

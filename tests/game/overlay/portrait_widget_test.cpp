@@ -89,7 +89,7 @@ TEST_F(PortraitWidgetTest, ItDrawsTheCharacterAtFullSizeOnThePanelPoint) {
   EXPECT_NEAR(twin.GetPart(1)->GetPosition().y, 401.5f, 1e-3f);
 }
 
-TEST_F(PortraitWidgetTest, AfterDrawingTheCharacterStandsOnTheScrolledPlayFieldAsBefore) {
+TEST_F(PortraitWidgetTest, AfterDrawingTheCharacterStandsOnTheScrolledFieldAsBefore) {
   ScrollGameWorld(harness, -24, -48);
 
   WalkTo(160, 200);

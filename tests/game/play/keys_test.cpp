@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "framework/input_device.h"
+#include "framework/input_listener.h"
 #include "game/play/play_field_fixture.h"
 #include "platform/input.h"
 #include "stagemap/cell_kind.h"
@@ -143,6 +145,51 @@ TEST_F(KeysTest, EnterIsLatchedWhileHeld) {
   HoldKeys({});
   Frame();
   EXPECT_FALSE(controller->IsEnterDown());
+}
+
+// Stands in for the run, which takes the input while it goes on.
+class RunListener : public InputListener {
+ public:
+  void OnKey(int32_t, int32_t) override {}
+  void OnMouse(int32_t, int32_t, int32_t, uint32_t) override {}
+};
+
+struct HeldAcrossRun {
+  const char* what;
+  std::vector<int> keys;
+  bool left_button;
+};
+
+// Held in the edit phase, released during the run: once the run is called off, nothing acts as if still held.
+TEST_F(KeysTest, InputReleasedDuringTheRunIsUpWhenEditingResumes) {
+  const std::vector<HeldAcrossRun> cases = {
+      {"right arrow", {key::kRight}, false},
+      {"left Ctrl and Z", {key::kLeftControl, key::kZ}, false},
+      {"left button", {}, true},
+  };
+  for (const HeldAcrossRun& held : cases) {
+    SCOPED_TRACE(held.what);
+    Load(PaperMap(40, 40));
+    PressButton(kStoneButton);
+    Mouse(CellCentre(3, 0), held.left_button);
+    HoldKeys(held.keys);
+    Frames(3);
+
+    RunListener run;
+    GetInput()->SetListener(&run);
+    Mouse(CellCentre(3, 0));
+    HoldKeys({});
+    Frames(2);
+    controller->EnterEditPhase();
+
+    const plat::PointF scroll = world.GetScroll();
+    Frames(30);
+    EXPECT_EQ(world.GetScroll().x, scroll.x);
+    EXPECT_EQ(KindOf(3, 0), CellKind::kEmpty);
+    ClickAt(CellCentre(5, 0));
+    Frames(10);
+    EXPECT_EQ(KindOf(5, 0), CellKind::kStone);
+  }
 }
 
 }  // namespace

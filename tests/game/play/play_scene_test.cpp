@@ -6,6 +6,7 @@
 #include "game/overlay/ranking_board.h"
 #include "game/play/play_scene_fixture.h"
 #include "game/player/player_file.h"
+#include "game/scene_factory.h"
 #include "support/replace_faults.h"
 
 namespace play_test {
@@ -35,6 +36,23 @@ TEST_F(PlaySceneTest, EntersLevelOneInTheEditPhaseAndEnterStartsTheRun) {
 
   PressEnter();
   EXPECT_EQ(Scene().GetState(), PlayScene::kRun);
+}
+
+// The world screen switches scenes in its own frame, so the play scene is drawn once before it moves: the
+// character already stands on the start cell at its figure's scale.
+TEST_F(PlaySceneTest, TheFirstDrawingShowsTheCharacterPlacedOnTheStartCell) {
+  PutStage(2, kDigUses);
+  world.SetStage(2);
+  harness.platform.random.Queue({0});
+  harness.app.ChangeScene(kPlaySceneId, 0);
+  const Vec3 start = StartPoint();
+  for (int number = 1; number <= 6; ++number) {
+    SCOPED_TRACE(number);
+    const PoseSprite& part = *Scene().GetCharacter().GetPart(number);
+    EXPECT_FLOAT_EQ(part.GetScale(), 0.35f);
+    EXPECT_NEAR(part.GetPosition().x, start.x + 47 * 0.35f * 0.6f, 1e-3f);
+    EXPECT_NEAR(part.GetPosition().y, start.y - 47 * 0.35f * 0.5f, 1e-3f);
+  }
 }
 
 // A cleared level scores 200 for each tool use left plus the run score, enters the stage total and the
@@ -135,6 +153,46 @@ TEST_F(PlaySceneTest, AFailedSaveKeepsTheOldFileAndNoUnlock) {
   }
 }
 
+// A player file saved by a text editor with a byte-order mark keeps its progress through a save; one whose
+// progress or flags cannot be read is not rewritten at all.
+TEST_F(PlaySceneTest, TheFirstStageSavesOnlyOverAFileItCouldReadWhole) {
+  const std::string progress_three = FormatPlayerData([] {
+    PlayerData player = game_test::NewGame();
+    player.progress = 3;
+    return player;
+  }());
+  struct Case {
+    const char* what;
+    std::string stored;
+    bool rewritten;
+  };
+  const std::vector<Case> cases = {
+      {"byte-order mark", "\xEF\xBB\xBF" + progress_three, true},
+      {"progress unreadable", "#ClearStage three\r\n" + progress_three.substr(progress_three.find("#Collection")),
+       false},
+      {"flags cut short", progress_three.substr(0, progress_three.find("0 0 0")), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    harness.data.Write("userdata.dat", std::vector<uint8_t>(c.stored.begin(), c.stored.end()));
+    world.SetJustCleared(false);
+    journal.clear();
+    PutStage(0);
+    Enter(0);
+    for (int level = 1; level <= PlayScene::kLevels; ++level) ClearLevel();
+    ASSERT_TRUE(EnteredWorld(1));
+    const std::vector<uint8_t> bytes = harness.app.GetFiles().ReadAll("userdata.dat").value();
+    const std::string now(bytes.begin(), bytes.end());
+    if (c.rewritten) {
+      const PlayerData player = Player();
+      EXPECT_EQ(player.progress, 3);
+      EXPECT_EQ(player.collection[character_kind::kData], 1);
+    } else {
+      EXPECT_EQ(now, c.stored);
+    }
+  }
+}
+
 // A ranked stage shows its banner and its result after level 7, then saves and leaves for the world
 // screen; the progress rises only when the finished stage is the one it stood at.
 TEST_F(PlaySceneTest, ARankedStageShowsItsResultThenSaves) {
@@ -186,6 +244,29 @@ TEST_F(PlaySceneTest, APickedMapReturnsWithoutSaving) {
   EXPECT_EQ(FormatPlayerData(Player()), FormatPlayerData(game_test::NewGame()));
 }
 
+// A picked map that the reader refuses shows the open-error box and goes back to the world screen; the
+// game goes on. A stage of the game's own that cannot be opened ends the game after the same box.
+TEST_F(PlaySceneTest, ARefusedPickedMapReturnsToTheWorldWhereAMissingStageQuits) {
+  harness.data.Write("mapdata\\broken.vmz", std::vector<uint8_t>{'x'});
+  world.SetPickedMapPath("mapdata\\broken.vmz");
+  world.SetStage(PlayScene::kPickedMapStage);
+  harness.platform.random.Queue({0});
+  harness.PostSceneChange(kPlaySceneId, 0);
+  Frame();
+  Frame();
+  ASSERT_EQ(harness.platform.dialogs.MessageBoxes().size(), 1u);
+  EXPECT_EQ(harness.platform.dialogs.MessageBoxes()[0].title, "Open Error");
+  EXPECT_TRUE(EnteredWorld(0));
+  EXPECT_FALSE(harness.platform.window.QuitRequested());
+
+  journal.clear();
+  Enter(3);
+  Frame();
+  ASSERT_EQ(harness.platform.dialogs.MessageBoxes().size(), 2u);
+  EXPECT_FALSE(EnteredWorld(1));
+  EXPECT_TRUE(harness.platform.window.QuitRequested());
+}
+
 // The side panel shows each tool's uses as "remaining/maximum" beside its button with a gauge under it
 // (none for a tool the level does not give), and the picked map's stage and level as the glyph 9.
 TEST_F(PlaySceneTest, ThePanelShowsUsesGaugesAndDigits) {
@@ -226,6 +307,23 @@ TEST_F(PlaySceneTest, ThePanelShowsUsesGaugesAndDigits) {
                      std::to_string(quad.source.Width()));
   }
   EXPECT_EQ(digits, (std::vector<std::string>{"555 434 18", "580 434 18"}));
+}
+
+// A stage number of more than one digit, or below 0, shows the glyph 9 beside the level's digit.
+TEST_F(PlaySceneTest, AStageOutsideOneDigitShowsTheOverflowGlyph) {
+  for (int stage : {-1, 12}) {
+    SCOPED_TRACE(stage);
+    PutLevel(stage, 1, Corridor(3));
+    Enter(stage);
+    harness.platform.window.Log().calls.clear();
+    Frame();
+    std::vector<std::string> digits;
+    for (const plat::QuadCall& quad : QuadsOf("image\\text.dds")) {
+      if (quad.y == 64.0f)
+        digits.push_back(std::to_string(static_cast<int>(quad.x)) + " " + std::to_string(quad.source.left));
+    }
+    EXPECT_EQ(digits, (std::vector<std::string>{"555 434", "580 290"}));
+  }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <map>
 #include <string>
 #include <utility>
@@ -135,7 +136,7 @@ TEST(ResultScreen, EachDigitFlickersThroughEightRandomDigitsThenSettlesInItsPlac
   EXPECT_EQ(test.Starts(kSoundResultDo), 49);
 }
 
-TEST(ResultScreen, TheTotalEntersTheRankingOnce10Point2SecondsAfterTheStartEvenMidRoll) {
+TEST(ResultScreen, TheTotalEntersTheRankingOnceAt10Point2SecondsEvenMidRoll) {
   struct Case {
     uint32_t frame_millis;
     uint32_t before;
@@ -180,7 +181,7 @@ TEST(ResultScreen, ATotalBelowTheThirdPlaceLeavesTheRankingAsItWasAndIsStillShow
   EXPECT_EQ(test.Draw().Total(), "Total  0001605");
 }
 
-TEST(ResultScreen, AChimeRingsForEachFinishedScoreAndForAZeroRolledOnAScoresFirstDigit) {
+TEST(ResultScreen, AChimeRingsForEachFinishedScoreAndAZeroOnAFirstDigit) {
   struct Case {
     const char* name;
     int zero_at_draw;  // -1: no random zero
@@ -223,7 +224,7 @@ TEST(ResultScreen, TheRollTakesAtMostOneStepAFrameAndOneEvery13Milliseconds) {
   }
 }
 
-TEST(ResultScreen, ScoresOutsideSevenDigitsKeepTheirRowsWhileTheRankingTakesTheTrueTotal) {
+TEST(ResultScreen, ScoresPastSevenDigitsKeepTheirRowsAndTheRankingTakesTheTotal) {
   ResultRun test;
   test.Begin({12'345'678, -50, 1, 2, 3, 4, 5});
   test.RunUntil(10300, 20);
@@ -234,6 +235,15 @@ TEST(ResultScreen, ScoresOutsideSevenDigitsKeepTheirRowsWhileTheRankingTakesTheT
   EXPECT_EQ(shown.Row(7), "0000005");
   EXPECT_EQ(test.Place(0).total, 12'345'643);
   EXPECT_EQ(shown.Total(), "Total  12345643");
+}
+
+// Seven scores whose sum passes the limit of an int rank as the largest int, not as a wrapped negative.
+TEST(ResultScreen, ATotalBeyondAnIntRanksAsTheLargestInt) {
+  constexpr int32_t kLargest = std::numeric_limits<int32_t>::max();
+  ResultRun test;
+  test.Begin({kLargest, kLargest, 1, 2, 3, 4, 5});
+  test.RunUntil(10300, 20);
+  EXPECT_EQ(test.Place(0).total, kLargest);
 }
 
 }  // namespace

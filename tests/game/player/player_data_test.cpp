@@ -98,6 +98,16 @@ TEST(PlayerDataText, DamagedOrUnusualFilesReadWhatTheyCanAndKeepDefaultsForTheRe
       {"a name without its total", "#Ranking\nAmy\nBob 5\n", 1, {}, {"Amy 0", "Bob 5", " 0"}},
       {"a key inside a line is no key", "#ClearStage 2\nx #ClearStage 5\n", 2, {}, {}},
       {"the last section read wins", "#ClearStage 2\n#ClearStage 3\n", 3, {}, {}},
+      {"a byte-order mark before the first key",
+       "\xEF\xBB\xBF#ClearStage 3\r\n#Ranking\r\nAmy 900\r\n",
+       3,
+       {},
+       {"Amy 900", " 0"}},
+      {"a short ranking ends at the next key",
+       "#Ranking\nAmy 900\nBob 500\n#ClearStage 3\n#Collection 1\n1 0 0 0 0 0 0 0 0 0\n",
+       3,
+       {1},
+       {"Amy 900", "Bob 500", " 0"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -106,6 +116,28 @@ TEST(PlayerDataText, DamagedOrUnusualFilesReadWhatTheyCanAndKeepDefaultsForTheRe
     EXPECT_EQ(data.collection, c.flags);
     const std::vector<std::string> words = RankingWords(data.ranking);
     for (size_t i = 0; i < c.first_entries.size(); ++i) EXPECT_EQ(words[i], c.first_entries[i]) << i;
+  }
+}
+
+// A rewrite must not put defaults in place of what could not be read: the reader says what it found.
+TEST(PlayerDataText, TellsWhetherTheProgressAndEveryFlagWereRead) {
+  struct Case {
+    const char* text;
+    bool progress_read;
+    bool collection_read;
+  };
+  const Case cases[] = {
+      {"#ClearStage 3\n#Collection 0\n0 0 0 0 0 0 0 0 0 0\n", true, true},
+      {"", false, false},
+      {"#ClearStage x\n#Collection 0\n0 0 0 0 0 0 0 0 0 0\n", false, true},
+      {"#ClearStage 3\n#Collection 0\n0 0 0 0 0\n#Ranking\n", true, false},
+      {"\xEF\xBB\xBF#ClearStage 3\n#Collection 0\n0 0 0 0 0 0 0 0 0 0\n", true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const PlayerData data = ParsePlayerData(c.text);
+    EXPECT_EQ(data.progress_read, c.progress_read);
+    EXPECT_EQ(data.collection_read, c.collection_read);
   }
 }
 
@@ -120,7 +152,7 @@ TEST(PlayerDataText, NamesAreSingleWordsOfAtMost255Characters) {
   EXPECT_EQ(RankingWords(data.ranking)[3], "Tab 6");
 }
 
-TEST(PlayerDataProgress, AFinishedStageRaisesTheProgressOnlyWhenItWasTheOneItStoodAt) {
+TEST(PlayerDataProgress, AFinishedStageRaisesTheProgressOnlyFromThatStage) {
   struct Case {
     int32_t progress;
     Flags flags;

@@ -22,9 +22,11 @@ class NavGridTest : public RunTest {};
 
 TEST_F(NavGridTest, BuildsEveryKindOfGroundObjectAndGate) {
   MapTextBuilder map;
-  map.ground = {".PSMW.", "FXGONG", "T<v>GW"};
-  map.object_cells = {{5, 0}};
-  map.gate_pairs = {{IntPoint{2, 1}, IntPoint{4, 2}}};  // (5, 1) is a gate cell without a pair
+  map.ground = {".PSMW.WG", "FXGONG.G", "T<v>GW.."};
+  // Under the object: a worm hole at (6, 0) and the gate at (7, 0) that (7, 1) is paired with.
+  map.object_cells = {{5, 0}, {6, 0}, {7, 0}};
+  // (5, 1) is a gate cell without a pair.
+  map.gate_pairs = {{IntPoint{2, 1}, IntPoint{4, 2}}, {IntPoint{7, 1}, IntPoint{7, 0}}};
   Load(map);
   NavGrid grid;
   grid.Clear();
@@ -50,7 +52,10 @@ TEST_F(NavGridTest, BuildsEveryKindOfGroundObjectAndGate) {
       {{3, 2}, true, CellKind::kOneWay, kNone, StepDirection::kRight},
       {{4, 2}, true, CellKind::kGate, {2, 1}, StepDirection::kNone},
       {{5, 2}, true, CellKind::kWormHole, kNone, StepDirection::kNone},
-      {{6, 0}, false, CellKind::kNone, kNone, StepDirection::kNone},  // beyond the map
+      {{6, 0}, false, CellKind::kNone, kNone, StepDirection::kNone},  // a worm hole under the object
+      {{7, 0}, false, CellKind::kNone, kNone, StepDirection::kNone},  // a gate under the object
+      {{7, 1}, true, CellKind::kGate, kNone, StepDirection::kNone},   // its partner is covered
+      {{8, 0}, false, CellKind::kNone, kNone, StepDirection::kNone},  // beyond the map
       {{0, -1}, false, CellKind::kNone, kNone, StepDirection::kNone},
       {{0, 3}, false, CellKind::kNone, kNone, StepDirection::kNone},
   };

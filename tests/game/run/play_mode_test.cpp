@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,15 @@ MapTextBuilder Row(std::string ground) {
   MapTextBuilder map;
   map.end = {static_cast<int>(ground.size()) - 1, 0};
   map.ground = {std::move(ground)};
+  return map;
+}
+
+// An empty level larger than the view, so that it scrolls both ways.
+MapTextBuilder OpenField() {
+  MapTextBuilder map;
+  map.ground = EmptyGround(30, 30);
+  map.start = {1, 1};
+  map.end = {28, 28};
   return map;
 }
 
@@ -165,17 +175,31 @@ TEST_F(PlayModeTest, AGateMovesTheCreatureToItsPartnerWhereItStandsAWhile) {
   EXPECT_EQ(play.GetRunScore(), 2000 - 4 * 10);  // the gate, its partner (the teleport) and two more
 }
 
-// A worm hole sends the creature to one of the others, drawn at random; a lone one leads nowhere.
+struct WormHoleDraw {
+  std::vector<int> draws;
+  IntPoint destination;
+};
+
+// A worm hole sends the creature to the hole a draw modulo the count of holes gives, drawn again while that
+// is the hole it stands in; a lone one leads nowhere.
 TEST_F(PlayModeTest, AWormHoleLeadsToAnotherDrawnAtRandom) {
-  StartRun(Row("..WSWSW.."));
-  ASSERT_GT(RunUntil([&] { return play.GetCell() == IntPoint{2, 0}; }), 0);
-  random.Queue({1});  // the second of the two others
-  ASSERT_GT(RunUntil([&] { return play.GetCell() != IntPoint{2, 0}; }), 0);
-  EXPECT_EQ(play.GetCell(), (IntPoint{6, 0}));
-  EXPECT_TRUE(Played(kSoundTouchWormHole));
-  EXPECT_FALSE(Played(kSoundTouchGate));
-  ASSERT_GT(RunUntil([&] { return Ended(); }), 0);
-  EXPECT_TRUE(play.IsCleared());
+  const std::vector<WormHoleDraw> cases = {
+      {{1}, {4, 0}}, {{2}, {6, 0}}, {{4}, {4, 0}}, {{0, 3, 2}, {6, 0}},  // the hole itself twice, then another
+  };
+  for (const WormHoleDraw& draw : cases) {
+    SCOPED_TRACE(testing::Message() << "first draw " << *draw.draws.begin());
+    sounds.clear();
+    StartRun(Row("..WSWSW.."));
+    ASSERT_GT(RunUntil([&] { return play.GetCell() == IntPoint{2, 0}; }), 0);
+    for (const int value : draw.draws) random.Queue({value});
+    ASSERT_GT(RunUntil([&] { return play.GetCell() != IntPoint{2, 0}; }), 0);
+    EXPECT_EQ(play.GetCell(), draw.destination);
+    EXPECT_EQ(random.Remaining(), 0u);
+    EXPECT_TRUE(Played(kSoundTouchWormHole));
+    EXPECT_FALSE(Played(kSoundTouchGate));
+    ASSERT_GT(RunUntil([&] { return Ended(); }), 0);
+    EXPECT_TRUE(play.IsCleared());
+  }
 
   sounds.clear();
   effects.requests.clear();
@@ -226,11 +250,7 @@ TEST_F(PlayModeTest, CallingOffLeavesTheLoadedLevelToBeRestored) {
 
 // Held arrows scroll the view, faster every frame while it moves and slower while the map's edge stops it.
 TEST_F(PlayModeTest, ArrowKeysScrollTheView) {
-  MapTextBuilder map;
-  map.ground = EmptyGround(30, 30);
-  map.start = {1, 1};
-  map.end = {28, 28};
-  StartRun(map);
+  StartRun(OpenField());
   play.OnKey(InputListener::kKeyDown, plat::key::kDown);
   Frame();
   EXPECT_NEAR(world.GetScroll().y, -0.016f * 50, 1e-4);
@@ -249,6 +269,21 @@ TEST_F(PlayModeTest, ArrowKeysScrollTheView) {
   Frame();
   EXPECT_NEAR(world.GetScroll().y, -0.016f * (50 + 80) + 0.016f * 50, 1e-4);
   EXPECT_EQ(world.GetScroll().x, 0.0f);
+}
+
+// Each refused step takes 90 px/s off the speed the view had gained.
+TEST_F(PlayModeTest, ARefusedScrollStepSlowsTheViewBy90) {
+  StartRun(OpenField());
+  play.OnKey(InputListener::kKeyDown, plat::key::kDown);
+  for (int frame = 0; frame < 8; ++frame) Frame();  // 50 px/s, then 30 more each frame: 290
+  play.OnKey(InputListener::kKeyUp, plat::key::kDown);
+  play.OnKey(InputListener::kKeyDown, plat::key::kLeft);
+  Frame();  // refused at the left edge
+  play.OnKey(InputListener::kKeyUp, plat::key::kLeft);
+  play.OnKey(InputListener::kKeyDown, plat::key::kDown);
+  const float before = world.GetScroll().y;
+  Frame();
+  EXPECT_NEAR(world.GetScroll().y - before, -0.016f * (290 - 90), 1e-3);
 }
 
 }  // namespace

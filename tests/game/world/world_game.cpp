@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "framework/message.h"
 #include "framework/music_player.h"
 #include "framework/texture_manager.h"
 #include "game/player/player_file.h"
@@ -38,9 +39,12 @@ const std::vector<ObjectPlace> kObjectPlaces = {
     {6, Sheet(917, 75, 107, 145), Sheet(917, 220, 107, 145), {63, 72}},
 };
 
-WorldGame::WorldGame() : app(platform.services, MakeGameScene), world(StartGame()) {}
+WorldGame::WorldGame(MessageReceiver* effect_requests)
+    : app(platform.services, MakeGameScene), world(StartGame(effect_requests)) {}
 
-StageWorld& WorldGame::StartGame() {
+StageWorld& WorldGame::StartGame(MessageReceiver* effect_requests) {
+  // The first receiver of a kind keeps it.
+  if (effect_requests) app.Register(MSG_EFFECT, *effect_requests);
   data.WriteImages(kImages);
   game_test::WriteSoundEffects(data);
   // The logo places itself with the first number.

@@ -37,7 +37,8 @@ extern const std::vector<ObjectPlace> kObjectPlaces;
 // a stage world. The logo is skipped: tests enter the world screen themselves.
 class WorldGame {
  public:
-  WorldGame();
+  // With `effect_requests`, the effect requests go there in place of the effect pool.
+  explicit WorldGame(MessageReceiver* effect_requests = nullptr);
   ~WorldGame() { app.Release(); }
 
   // Puts the player file in place (or takes it away), queues the random numbers the screen is to draw
@@ -71,7 +72,7 @@ class WorldGame {
   StageWorld& world;
 
  private:
-  StageWorld& StartGame();
+  StageWorld& StartGame(MessageReceiver* effect_requests);
 };
 
 PlayerData Progress(int progress);

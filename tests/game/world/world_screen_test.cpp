@@ -3,13 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "framework/sound_manager.h"
+#include "game/effects/effect_factory.h"
 #include "game/overlay/ranking_board.h"
 #include "game/scene_factory.h"
 #include "platform/input.h"
+#include "support/effect_recorder.h"
 #include "support/map_text_builder.h"
 #include "world_game.h"
 
@@ -113,16 +116,19 @@ TEST(WorldScreen, WaitsThenTakesAHeldButtonOntoAnObject) {
   EXPECT_EQ(game.world.GetStage(), 1);
 }
 
-// The picked-map object asks for a map file: a cancelled picker changes nothing, a chosen file is played
-// from the map folder as stage 5.
+// The picked-map object asks for a map file: a cancelled picker, or a name that the map folder does not
+// hold, changes nothing; a chosen file is played from the map folder as stage 5.
 TEST(WorldScreen, PickedMapObjectAsksForAFile) {
   WorldGame game;
+  game.data.Write("mapdata\\mine.vmz", std::vector<uint8_t>{});
   game.Enter(Progress(5));
   game.PassWait();
   game.platform.dialogs.QueueOpenFile(std::nullopt);
   ClickOn(game, 5);
+  game.platform.dialogs.QueueOpenFile("elsewhere.vmz");
+  game.Frame(true);
   EXPECT_TRUE(OnWorldScreen(game.app));
-  EXPECT_EQ(game.platform.dialogs.OpenRequests().size(), 1u);
+  EXPECT_EQ(game.platform.dialogs.OpenRequests().size(), 2u);
   EXPECT_EQ(game.world.GetPickedMapPath(), "");
   EXPECT_EQ(game.TitleStops(), 0);
   EXPECT_EQ(game.SoundStarts(kSoundMouseClick), 0);
@@ -133,6 +139,61 @@ TEST(WorldScreen, PickedMapObjectAsksForAFile) {
   EXPECT_EQ(game.world.GetPickedMapPath(), "mapdata\\mine.vmz");
   EXPECT_EQ(game.world.GetStage(), 5);
   EXPECT_EQ(game.TitleStops(), 1);
+}
+
+std::string Described(const test_support::EffectRecorder::Request& request) {
+  std::ostringstream text;
+  text << request.type << " at " << request.position.x << "," << request.position.y << " x" << request.scale;
+  return text.str();
+}
+
+// Petals fall from the top edge at a random column and size, one after a random pause of 0.1 to 1 s; from
+// progress 2 on each sparkle point shines once the first half second has passed, then again after a random
+// pause of 0 to 2 s. Frames of 125 ms; a request reaches its receiver in the frame after it was posted.
+TEST(WorldScreen, PetalsAndSparklesComeOnTheirTimers) {
+  test_support::EffectRecorder effects;
+  WorldGame game(&effects);
+  // The first petal, the second one, then the seven sparkle points' pauses: 0, 0.5, 1, 1.5, 2, 0, 0.5 s.
+  game.Enter(Progress(2), 0, {650, 3, 4, 20, 0, 9, 0, 1, 2, 3, 4, 5, 6});
+  std::vector<std::vector<std::string>> frames;
+  for (int frame = 0; frame < 7; ++frame) {
+    effects.requests.clear();
+    game.Frame(false, 125);
+    std::vector<std::string> posted;
+    for (const auto& request : effects.requests) posted.push_back(Described(request));
+    frames.push_back(posted);
+  }
+  const std::string petal = std::to_string(effect_type::kPetal), light = std::to_string(effect_type::kLight);
+  const std::vector<std::vector<std::string>> expected = {
+      {},
+      {petal + " at 10,-5 x1.2"},
+      {},
+      {},
+      {},
+      {petal + " at 20,-5 x0.3", light + " at 420,120 x1.2", light + " at 590,160 x0.9", light + " at 615,140 x0.8",
+       light + " at 630,130 x0.8", light + " at 230,168 x0.5", light + " at 301,155 x0.45", light + " at 312,156 x0.4"},
+      {light + " at 420,120 x1.2", light + " at 301,155 x0.45"},
+  };
+  EXPECT_EQ(frames, expected);
+}
+
+// The player's name is written at the top right as "Name <name>" in the bitmap font.
+TEST(WorldScreen, ShowsThePlayersName) {
+  WorldGame game;
+  game.Enter(Progress(1));
+  const std::vector<plat::QuadCall> quads = game.Frame();
+  std::vector<std::string> glyphs;
+  for (const plat::QuadCall& quad : game.QuadsOf(quads, "image\\text.dds")) {
+    if (quad.y != 0.0f) continue;
+    glyphs.push_back(std::to_string(static_cast<int>(quad.x)) + " " + std::to_string(quad.source.left) + "," +
+                     std::to_string(quad.source.top));
+  }
+  const std::string& name = GetRanking()->GetName();
+  ASSERT_EQ(glyphs.size(), 4 + name.size());
+  // 'N', 'a', 'm' and 'e' of the font sheet, 12 pixels apart; the blank is skipped.
+  EXPECT_EQ(std::vector<std::string>(glyphs.begin(), glyphs.begin() + 4),
+            (std::vector<std::string>{"450 272,72", "462 272,18", "474 488,18", "486 344,18"}));
+  EXPECT_EQ(glyphs[4].substr(0, 4), "510 ");
 }
 
 // The ranking object opens the view, which a held button closes at once; it stays open once the button is

@@ -31,7 +31,7 @@ TEST(Determinism, ASecondRunGivesTheBuiltFolderByteForByte) {
     music += path.starts_with("sound/") && path.ends_with(".mid");
     maps += path.starts_with("mapdata/") && path.ends_with(".vmz");
   }
-  EXPECT_EQ(images, 36);
+  EXPECT_EQ(images, 37);  // the 36 the game cuts from, and the window icon
   EXPECT_EQ(sounds, 26);
   EXPECT_EQ(music, 4);
   EXPECT_EQ(maps, 35);

@@ -77,6 +77,7 @@ std::vector<Cut> AllCuts() {
   AddGrid(cuts, "Help.dds", 0, 0, 128, 64, 1, 7);
   cuts.push_back({"result.dds", 0, 0, 480, 480});
   cuts.push_back({"ranking.dds", 0, 0, 640, 480});
+  cuts.push_back({"icon.dds", 0, 0, 64, 64});
   return cuts;
 }
 
@@ -98,7 +99,7 @@ TEST(ImageFiles, EveryCutRectangleLiesInsideItsPicture) {
 TEST(ImageFiles, TheFolderHoldsExactlyTheNamedPicturesAtPowerOfTwoSizes) {
   std::set<std::string> expected;
   for (const Cut& cut : AllCuts()) expected.insert(cut.file);
-  EXPECT_EQ(expected.size(), 36u);
+  EXPECT_EQ(expected.size(), 37u);
   EXPECT_EQ(FilesIn(BuiltDataFolder() / "image"), expected);
   for (const std::string& file : expected) {
     const plat::Image& image = Picture(file);

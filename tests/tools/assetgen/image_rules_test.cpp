@@ -2,6 +2,7 @@
 // scale and turn them, or tint them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -96,6 +97,25 @@ TEST(ImageRules, GroundTilesAndFullScreenPicturesAreOpaque) {
   ExpectOpaque({"interface.dds", 96, 480, 50, 3});
 }
 
+// A desktop shows the icon as small as 16 pixels, on panels of any colour.
+TEST(ImageRules, TheWindowIconIsSolidAndKeepsItsContrastAt16Pixels) {
+  ExpectOpaque({"icon.dds", 4, 4, 56, 56});
+  const plat::Image& icon = Picture("icon.dds");
+  constexpr int kShown = 16;
+  const int block = icon.width / kShown;
+  int darkest = 255;
+  int lightest = 0;
+  for (int y = 0; y < icon.height; y += block) {
+    for (int x = 0; x < icon.width; x += block) {
+      int sum = 0;
+      ForEachPixel({"icon.dds", x, y, block, block}, [&](int px, int py) { sum += LightnessAt(icon, px, py); });
+      darkest = std::min(darkest, sum / (block * block));
+      lightest = std::max(lightest, sum / (block * block));
+    }
+  }
+  EXPECT_GT(lightest - darkest, 128) << "the picture blurs into one tone";
+}
+
 TEST(ImageRules, PicturesLaidOverOthersAreTransparentAroundTheirSubject) {
   ExpectTransparent({"cur.dds", 5, 5, 14, 14});
   ExpectTransparent({"interface.dds", 58, 0, 36, 480});  // the play field shows through, up to a thin border line
@@ -131,6 +151,7 @@ TEST(ImageRules, ScaledAndTurnedCellsKeepATransparentMargin) {
       {"Effect_Land.dds", 64, 64, 1, 1, 1},
       {"zoomin.dds", 64, 64, 1, 1, 1},
       {"Effect_Light.dds", 100, 100, 1, 1, 1},
+      {"mouse.dds", 32, 32, 4, 8, 1},
   };
   for (const auto& grid : grids) {
     for (const Area& border : CellBorders(grid.file, grid.width, grid.height, grid.columns, grid.rows, grid.margin)) {

@@ -121,7 +121,7 @@ class StageMapRun : public run_test::RunTest, public testing::WithParamInterface
   }
 };
 
-TEST_P(StageMapRun, LoadsAsWrittenAndIsClearedWithItsSolution) {
+TEST_P(StageMapRun, LoadsAndIsSolved) {
   const LevelSource& level = Source();
   for (const uint32_t seed : kSeeds) {
     SCOPED_TRACE("seed " + std::to_string(seed));

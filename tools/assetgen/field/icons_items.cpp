@@ -8,6 +8,8 @@ namespace assetgen {
 
 namespace {
 
+// The turn from an upward arrow to one pointing in the direction. The canvas's y grows downward, so a
+// positive angle turns clockwise on screen, and up, left, down, right are counter-clockwise quarter turns.
 float AngleOf(Direction direction) { return -static_cast<int>(direction) * kPi / 2; }
 
 void DrawPole(Canvas& canvas, const IconFrame& frame) {
@@ -60,7 +62,7 @@ void DrawOneWay(Canvas& canvas, const IconFrame& frame, Direction direction, boo
   }
   const Shape arrow = Polygon({frame.At(12, 4.5f), frame.At(19, 11.5f), frame.At(15, 11.5f), frame.At(15, 19.5f),
                                frame.At(9, 19.5f), frame.At(9, 11.5f), frame.At(5, 11.5f)})
-                          .Rotated(-AngleOf(direction), centre);
+                          .Rotated(AngleOf(direction), centre);
   Look look = frame.LookOf(palette::kGold);
   look.rim = frame.Size(1.5f);
   Paint(canvas, arrow, look);

@@ -64,6 +64,17 @@ Canvas MakeCursorSheet() {
       DrawPointer(canvas, origin, pulse);
     }
   }
+  // A frame drawn between pixels samples one pixel beyond its cell: every cell keeps a transparent rim, so
+  // that neither the neighbouring frame's pointer nor its glow shows as a line beside the cursor.
+  for (int row = 0; row < kRows; ++row) {
+    for (int frame = 0; frame < kFrames; ++frame) {
+      const int x = frame * kCell, y = row * kCell;
+      canvas.Clear(x, y, kCell, 1);
+      canvas.Clear(x, y + kCell - 1, kCell, 1);
+      canvas.Clear(x, y, 1, kCell);
+      canvas.Clear(x + kCell - 1, y, 1, kCell);
+    }
+  }
   return canvas;
 }
 

@@ -1,0 +1,223 @@
+// The heaviest frames of the game, drawn by the game's own objects over fake services on SDL's software
+// renderer, against the same quads handed to SDL_RenderGeometry one call each: a run over the largest map
+// with ten enemies and every effect slot taken, and the world screen with its crowd and petals. Each frame
+// is drawn as it stands, with no update in between, so both sides draw the same quads every time.
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "bench/largest_map.h"
+#include "bench/ratio_reporter.h"
+#include "bench/temp_folder.h"
+#include "framework/scene.h"
+#include "game/characters/character_kinds.h"
+#include "game/characters/clickable_creature.h"
+#include "game/effects/effect_factory.h"
+#include "game/effects/effect_manager.h"
+#include "game/field/stage_world.h"
+#include "game/game_app.h"
+#include "game/play/play_scene.h"
+#include "game/scene_factory.h"
+#include "platform/bench/capturing_renderer.h"
+#include "platform/fakes/fake_platform.h"
+#include "platform/input.h"
+
+namespace {
+
+// Each frame also clears and presents the whole 640x480 frame on both sides, which the world screen's few
+// quads do not outweigh by much; its opaque background is drawn without blending.
+constexpr double kWorldRatioLimit = 0.8;
+// The run's turned quads (clouds, spinning effects, the walkers) go through SDL's software triangles, the
+// only SDL path that gives their pixels, so this frame costs about what the raw quads cost.
+constexpr double kRunRatioLimit = 1.1;
+constexpr uint32_t kFrameMillis = 16;
+constexpr char kHeavyMap[] = "mapdata\\heavy.vmz";
+constexpr int kEnemies = 10;
+constexpr int kRunEffectTypes[] = {effect_type::kLight,       effect_type::kFire,  effect_type::kCloud,
+                                   effect_type::kCloudPuff,   effect_type::kDoong, effect_type::kMine,
+                                   effect_type::kLand,        effect_type::kFood,  effect_type::kTeleport,
+                                   effect_type::kCreateEnemy, effect_type::kGun};
+
+// The generated data set in a fresh temporary folder (pictures and sounds linked, the player file copied)
+// with a map folder of its own that holds the largest map, its objects cut from a picture the set has.
+class HeavyData {
+ public:
+  HeavyData() {
+    const std::filesystem::path data = TUNNELIX_DATA_DIR;
+    for (const char* shared : {"image", "sound"})
+      std::filesystem::create_directory_symlink(data / shared, Path() / shared);
+    std::filesystem::copy_file(data / "userdata.dat", Path() / "userdata.dat");
+    std::filesystem::create_directory(Path() / "mapdata");
+    std::ofstream(Path() / "mapdata" / "heavy.vmz", std::ios::binary)
+        << LargestMapText([](int) { return std::string("TitleObject.dds"); });
+  }
+  const std::filesystem::path& Path() const { return folder_.Path(); }
+
+ private:
+  TempFolder folder_{"scene-bench"};
+};
+
+// The game's play scene on a run, with ten enemies standing about the field over it.
+class RunWithEnemies final : public Scene {
+ public:
+  bool Init() override {
+    play_->SetParam(param_);
+    if (!play_->Init()) return false;
+    for (int i = 0; i < kEnemies; ++i) {
+      const float x = static_cast<float>(40 + (i % 5) * 90);
+      const float y = static_cast<float>(60 + (i / 5) * 200);
+      enemies_[i].Create(character_kind::kSoda, x, y, 0);
+      enemies_[i].SetTarget(x, y, 0);
+    }
+    return true;
+  }
+  void Release() override {
+    play_->Release();
+    for (ClickableCreature& enemy : enemies_) enemy.Release();
+  }
+  bool FrameMove() override {
+    for (ClickableCreature& enemy : enemies_) enemy.FrameMove(false);
+    return play_->FrameMove();
+  }
+  void Render() override {
+    play_->Render();
+    for (ClickableCreature& enemy : enemies_) enemy.Render();
+  }
+  void OnKey(int32_t kind, int32_t code) override { play_->OnKey(kind, code); }
+  void OnMouse(int32_t dx, int32_t dy, int32_t wheel, uint32_t buttons) override {
+    play_->OnMouse(dx, dy, wheel, buttons);
+  }
+
+  const PlayScene& Play() const { return static_cast<const PlayScene&>(*play_); }
+
+ private:
+  std::unique_ptr<Scene> play_ = MakeGameScene(kPlaySceneId);
+  std::array<ClickableCreature, kEnemies> enemies_;
+};
+
+enum class Shown { kNothing, kRun, kWorld };
+
+// The started game over fakes, drawing through a capturing renderer, with one of the two scenes on show
+// and the quads of its last captured frame.
+class Game {
+ public:
+  Game()
+      : app_(platform_.services, [](int32_t id) -> std::unique_ptr<Scene> {
+          if (id == kPlaySceneId) return std::make_unique<RunWithEnemies>();
+          return MakeGameScene(id);
+        }) {
+    platform_.window.SetRendererFactory([this] {
+      auto renderer = std::make_unique<plat::bench::CapturingRenderer>(plat::sdl::SdlRenderer::InMemory());
+      renderer_ = renderer.get();
+      return renderer;
+    });
+    app_.Init();
+  }
+  ~Game() { app_.Release(); }
+
+  // Puts the scene on show, lets it run a while and captures its frame.
+  void Show(Shown scene) {
+    if (scene == shown_) return;
+    shown_ = scene;
+    GetEffectManager()->Clear();
+    if (scene == Shown::kRun) {
+      ShowRun();
+    } else {
+      app_.ChangeScene(kWorldScreenId, 0);
+      RunFrames(600);  // ten seconds: the crowd is out and the petals fall
+    }
+    renderer_->Capture(true);
+    app_.Render();
+    renderer_->Capture(false);
+  }
+
+  void DrawFrame() { app_.Render(); }
+  void DrawRawFrame() {
+    plat::sdl::SdlRenderer& sdl = renderer_->Sdl();
+    sdl.BeginFrame(GraphicsDevice::kGameClearColor);
+    plat::bench::DrawRawQuads(sdl, renderer_->Captured());
+    sdl.EndFrame();
+  }
+  double Quads() const { return static_cast<double>(renderer_->Captured().size()); }
+  // The share of the quads that are turned rather than upright.
+  double TurnedShare() const {
+    int turned = 0;
+    for (const plat::bench::TexturedQuad& quad : renderer_->Captured()) {
+      if (quad.quad.transform.m12 != 0 || quad.quad.transform.m21 != 0) ++turned;
+    }
+    return turned / Quads();
+  }
+
+ private:
+  void ShowRun() {
+    GetWorld()->SetStage(PlayScene::kPickedMapStage);
+    GetWorld()->SetPickedMapPath(kHeavyMap);
+    app_.ChangeScene(kPlaySceneId, 0);
+    platform_.input.QueueKeys(plat::FakeInput::Keys({plat::key::kReturn}));
+    RunFrames(3);
+    const auto& run = static_cast<const RunWithEnemies&>(*app_.GetScene());
+    if (run.Play().GetState() != PlayScene::kRun) std::abort();
+    for (int i = 0; i < static_cast<int>(EffectManager::kSlots); ++i) {
+      const Vec3 at{static_cast<float>((i * 37) % 480), static_cast<float>((i * 53) % 480), 0};
+      const int type = kRunEffectTypes[i % std::size(kRunEffectTypes)];
+      GetEffectManager()->Add(type, at, {}, 1.0f, true, 0, 0.0f);
+    }
+    RunFrames(2);
+  }
+
+  void RunFrames(int frames) {
+    for (int i = 0; i < frames; ++i) {
+      platform_.clock.Advance(kFrameMillis);
+      app_.Frame();
+    }
+  }
+
+  HeavyData data_;
+  plat::FakePlatform platform_{data_.Path()};
+  GameApp app_;
+  plat::bench::CapturingRenderer* renderer_ = nullptr;
+  Shown shown_ = Shown::kNothing;
+};
+
+Game& TheGame() {
+  static Game game;
+  return game;
+}
+
+template <Shown kScene>
+void GameFrame(benchmark::State& state) {
+  TheGame().Show(kScene);
+  for (auto _ : state) TheGame().DrawFrame();
+  state.counters["quads"] = TheGame().Quads();
+  state.counters["turned"] = TheGame().TurnedShare();
+}
+
+template <Shown kScene>
+void RawSdlFrame(benchmark::State& state) {
+  TheGame().Show(kScene);
+  for (auto _ : state) TheGame().DrawRawFrame();
+  state.counters["quads"] = TheGame().Quads();
+}
+
+BENCHMARK(GameFrame<Shown::kRun>)->Name("RunFrame")->Unit(benchmark::kMillisecond);
+BENCHMARK(RawSdlFrame<Shown::kRun>)->Name("RunFrameRawSdl")->Unit(benchmark::kMillisecond);
+BENCHMARK(GameFrame<Shown::kWorld>)->Name("WorldScreenFrame")->Unit(benchmark::kMillisecond);
+BENCHMARK(RawSdlFrame<Shown::kWorld>)->Name("WorldScreenFrameRawSdl")->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  RatioReporter reporter;
+  // Not interleaved: putting the other scene on show in between would change the frame being measured.
+  reporter.RunAll(argc, argv, {RatioReporter::kRepetitions});
+  const bool run_ok = reporter.Check("heavy run frame / raw SDL", "RunFrame", "RunFrameRawSdl", kRunRatioLimit);
+  const bool world_ok =
+      reporter.Check("world screen frame / raw SDL", "WorldScreenFrame", "WorldScreenFrameRawSdl", kWorldRatioLimit);
+  return run_ok && world_ok ? 0 : 1;
+}

@@ -1,0 +1,28 @@
+#include "editor/kind_radios.h"
+
+#include <array>
+
+#include "editor/control_ids.h"
+
+namespace {
+
+// Radio ids by kind, kind 1 first.
+constexpr std::array<int, 11> kRadios = {360, 361, 362, 363, 364, 365, 366, control::kKindGate, 368, 369, 370};
+
+}  // namespace
+
+int KindRadio(CellKind kind) {
+  const int index = static_cast<int>(kind) - 1;
+  return index >= 0 && index < static_cast<int>(kRadios.size()) ? kRadios[static_cast<size_t>(index)] : 0;
+}
+
+CellKind KindOfRadio(int id) {
+  for (size_t index = 0; index < kRadios.size(); ++index) {
+    if (kRadios[index] == id) return static_cast<CellKind>(index + 1);
+  }
+  return CellKind::kNone;
+}
+
+void UncheckKindRadios(plat::ControlHost& controls) {
+  for (const int id : kRadios) controls.SetChecked(id, false);
+}

@@ -1,0 +1,12 @@
+#include "framework/window_icon.h"
+
+#include <variant>
+#include <vector>
+
+std::optional<plat::Image> LoadWindowIcon(const plat::Files& files) {
+  const std::optional<std::vector<uint8_t>> bytes = files.ReadAll(kWindowIconFile);
+  if (!bytes) return std::nullopt;
+  std::variant<plat::Image, plat::ImageError> decoded = plat::DecodeDds(*bytes);
+  if (plat::Image* icon = std::get_if<plat::Image>(&decoded)) return std::move(*icon);
+  return std::nullopt;
+}

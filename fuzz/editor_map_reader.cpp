@@ -1,0 +1,45 @@
+// Reads arbitrary bytes as a map file with the editor's reader. A map it makes keeps the limits the editor
+// relies on, and writing it then reading the text back gives a map that is written as the same text.
+#include "editor/model/editor_map_reader.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "editor/model/editor_map_writer.h"
+#include "platform/random.h"
+
+namespace {
+
+void Require(bool holds, const char* what) {
+  if (holds) return;
+  std::fprintf(stderr, "broken: %s\n", what);
+  std::abort();
+}
+
+void CheckMap(const StageMap& map) {
+  Require(map.width >= 1 && map.width <= kMaxMapSide && map.height >= 1 && map.height <= kMaxMapSide, "size");
+  Require(map.upper_images.size() <= kMaxUpperImages, "image count");
+  for (const MatterRecord& slot : map.matters) {
+    Require(slot.points.size() <= kMaxMatterPoints, "point count");
+    for (const MatterPoint& point : slot.points) Require(map.Contains(point), "point");
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  static plat::LcgRandom random;
+  const std::optional<StageMap> map = ReadEditorMap({reinterpret_cast<const char*>(data), size}, random);
+  if (!map) return 0;
+  CheckMap(*map);
+  const std::string written = WriteEditorMap(*map);
+  const std::optional<StageMap> read_back = ReadEditorMap(written, random);
+  Require(read_back.has_value(), "the written map reads back");
+  Require(WriteEditorMap(*read_back) == written, "written again, the same text");
+  return 0;
+}

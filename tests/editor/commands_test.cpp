@@ -1,0 +1,276 @@
+#include <string>
+#include <vector>
+
+#include "editor/kind_radios.h"
+#include "editor/editor_fixture.h"
+
+namespace {
+
+using namespace control;
+
+struct SelectionCase {
+  std::string name;
+  std::vector<int> clicks;
+  CellKind kind;
+  ToolMode mode;
+  int slot;
+  bool layer;
+  bool object;
+  std::vector<int> checked;
+  std::vector<int> unchecked;
+};
+
+TEST(EditorCommandTable, CommandsAndTheSelectionRulesThatFollowThem) {
+  const std::vector<SelectionCase> cases = {
+      {"a kind", {362}, CellKind::kStone, ToolMode::kPoint, -1, true, false, {362, kModePoint}, {kKindEmpty}},
+      {"a mode", {kModeFill}, CellKind::kEmpty, ToolMode::kFill, -1, true, false, {kModeFill}, {kModePoint}},
+      {"a slot", {362, 305}, CellKind::kNone, ToolMode::kObject, 5, false, true, {305}, {362, kModePoint}},
+      {"a slot unchecks the gate radio",
+       {kKindGate, 300},
+       CellKind::kNone,
+       ToolMode::kObject,
+       0,
+       false,
+       true,
+       {300},
+       {kKindGate}},
+      {"the eraser in object mode",
+       {301, kEraser},
+       CellKind::kNone,
+       ToolMode::kEraser,
+       1,
+       false,
+       true,
+       {301, kEraser},
+       {}},
+      {"a kind after the eraser keeps the mode",
+       {301, kEraser, 369},
+       CellKind::kMine,
+       ToolMode::kEraser,
+       -1,
+       true,
+       false,
+       {369},
+       {301, kEraser}},
+      {"a mode radio from object mode leaves no kind",
+       {302, kModeOneCell},
+       CellKind::kNone,
+       ToolMode::kOneCell,
+       -1,
+       true,
+       false,
+       {kModeOneCell},
+       {302}},
+      {"a second click on the selected slot",
+       {304, 304},
+       CellKind::kNone,
+       ToolMode::kObject,
+       4,
+       false,
+       true,
+       {304},
+       {}},
+      {"Load without a map ends with the eraser off and object mode",
+       {301, kEraser, kLoadObject},
+       CellKind::kNone,
+       ToolMode::kObject,
+       1,
+       false,
+       true,
+       {301},
+       {kEraser}},
+      {"the menu's about item changes nothing",
+       {363, kAbout},
+       CellKind::kMud,
+       ToolMode::kPoint,
+       -1,
+       true,
+       false,
+       {363},
+       {}},
+  };
+  for (const SelectionCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    EditorHarness fresh;
+    fresh.Click(c.clicks);
+    const MapDocument& document = fresh.Document();
+    EXPECT_EQ(document.GetKind(), c.kind);
+    EXPECT_EQ(document.GetMode(), c.mode);
+    EXPECT_EQ(document.GetSelectedSlot(), c.slot);
+    EXPECT_EQ(document.IsLayerMode(), c.layer);
+    EXPECT_EQ(document.IsObjectMode(), c.object);
+    for (const int id : c.checked) EXPECT_TRUE(fresh.shell_.IsChecked(id)) << id;
+    for (const int id : c.unchecked) EXPECT_FALSE(fresh.shell_.IsChecked(id)) << id;
+  }
+}
+
+TEST_F(EditorTest, StartsWithPointModeTheEmptyKindAndTheFirstPoints) {
+  EXPECT_TRUE(shell_.IsChecked(kModePoint));
+  EXPECT_TRUE(shell_.IsChecked(kKindEmpty));
+  EXPECT_EQ(shell_.GetText(kStartX), "0");
+  EXPECT_EQ(shell_.GetText(kEndY), "1");
+  EXPECT_EQ(shell_.GetText(kFirstLimit + 6), "0");
+  EXPECT_EQ(shell_.GetText(kFirstSlot + 49), "x");
+  EXPECT_EQ(shell_.MainDialog().title.rfind("Gridler", 0), 0u);
+}
+
+TEST_F(EditorTest, AssignKeepsPointsInsideTheMapAndShowsWhatWasStored) {
+  NewMap("40", "30");
+  struct Case {
+    const char* x;
+    const char* y;
+    IntPoint stored;
+  };
+  for (const Case& c : {Case{"150", "7", {39, 7}}, Case{"150", "7", {39, 7}}, Case{"", "abc", {0, 0}},
+                        Case{"4294967295", "29", {0, 29}}, Case{"  12", "30", {12, 29}}}) {
+    shell_.SetText(kStartX, c.x);
+    shell_.SetText(kStartY, c.y);
+    Click({kAssignStart});
+    EXPECT_EQ(Document().GetStartPoint(), c.stored) << c.x << "," << c.y;
+    EXPECT_EQ(shell_.GetText(kStartX), std::to_string(c.stored.x));
+    EXPECT_EQ(shell_.GetText(kStartY), std::to_string(c.stored.y));
+  }
+  shell_.SetText(kFirstLimit, "7");
+  shell_.SetText(kFirstLimit + 6, "120");
+  Click({kAssignLimits});
+  EXPECT_EQ(Document().GetUseLimits()[0], 7);
+  EXPECT_EQ(Document().GetUseLimits()[6], 120) << "the hint (0~100) clamps nothing";
+}
+
+TEST_F(EditorTest, NewMapDialogClampsItsSizesAndSeveralMayBeOpen) {
+  NewMap("5", "500");
+  EXPECT_EQ(Document().GetWidth(), 10);
+  EXPECT_EQ(Document().GetHeight(), 100);
+  EXPECT_TRUE(shell_.OpenDialogs().empty());
+
+  Click({kNew});  // the map is unsaved: the question comes first, and its close box calls New off
+  ASSERT_EQ(dialogs_.MessageBoxes().size(), 1u);
+  EXPECT_TRUE(shell_.OpenDialogs().empty());
+  for (int i = 0; i < 2; ++i) {
+    dialogs_.QueueMessageAnswer(plat::DialogAnswer::kNo);
+    Click({kNew});
+  }
+  EXPECT_EQ(shell_.OpenDialogs().size(), 2u);
+  const int first = shell_.OpenDialogs()[0];
+  shell_.ClickInDialog(first, kCancel);
+  app_->HandleUserEvents();
+  EXPECT_EQ(shell_.OpenDialogs().size(), 1u);
+}
+
+TEST_F(EditorTest, NewMapAsksAgainAtOkWhenTheMapChangedWhileTheDialogWasOpen) {
+  NewMap("20", "20");
+  dialogs_.QueueSaveFile("first.vmz");
+  Click({kSave});
+  ASSERT_FALSE(Document().IsModified());
+  Click({kNew});
+  const int dialog = shell_.OpenDialogs().back();
+  Click({362, kModeOneCell});
+  ClickView(30, 30);  // a change after the dialog opened
+  const size_t boxes = dialogs_.MessageBoxes().size();
+  dialogs_.QueueMessageAnswer(plat::DialogAnswer::kCancel);
+  shell_.TypeInDialog(dialog, kNewWidth, "12");
+  shell_.ClickInDialog(dialog, kOk);
+  app_->HandleUserEvents();
+  ASSERT_EQ(dialogs_.MessageBoxes().size(), boxes + 1);
+  EXPECT_EQ(dialogs_.MessageBoxes().back().title, "수정한 파일 처리");
+  EXPECT_EQ(Document().GetWidth(), 20) << "Cancel keeps the map";
+  EXPECT_EQ(shell_.OpenDialogs().size(), 1u) << "and the dialog";
+  dialogs_.QueueMessageAnswer(plat::DialogAnswer::kNo);
+  shell_.ClickInDialog(dialog, kOk);
+  app_->HandleUserEvents();
+  EXPECT_EQ(Document().GetWidth(), 12);
+}
+
+struct EyedropperCase {
+  std::string name;
+  int x, y;
+  CellKind painted;
+  CellKind kind_after;
+  int checked;  // 0: no kind radio checked
+};
+
+TEST(EditorEyedropperTable, RightClickPicksTheKindUnderThePointer) {
+  const std::vector<EyedropperCase> cases = {
+      {"filth", 60, 60, CellKind::kFilth, CellKind::kFilth, kKindFilth},
+      {"trap", 60, 60, CellKind::kTrap, CellKind::kTrap, kKindTrap},
+      {"off the map keeps the kind", 400, 60, CellKind::kFilth, CellKind::kMud, 0},
+  };
+  for (const EyedropperCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    EditorHarness fresh;
+    fresh.NewMap("10", "10");
+    fresh.Click({KindRadio(c.painted), kModeOneCell});
+    fresh.ClickView(c.x, c.y);
+    fresh.Click({363});
+    fresh.ClickView(c.x, c.y, true);
+    EXPECT_EQ(fresh.Document().GetKind(), c.kind_after);
+    for (int id : {360, 361, 362, 363, 364, 365, 366, kKindGate, 368, 369, 370}) {
+      EXPECT_EQ(fresh.shell_.IsChecked(id), id == c.checked) << id;
+    }
+  }
+}
+
+TEST_F(EditorTest, RightClickOnAGateEndPicksTheGate) {
+  NewMap("10", "10");
+  Click({kKindGate, kModeOneCell});
+  ClickView(10, 10);
+  ClickView(100, 100);
+  Click({361});
+  ClickView(100, 100, true);
+  EXPECT_EQ(Document().GetKind(), CellKind::kGate);
+  EXPECT_TRUE(shell_.IsChecked(kKindGate));
+}
+
+TEST_F(EditorTest, RightClickInObjectModeOnlyFreesTheSlot) {
+  NewMap("10", "10");
+  Click({303});
+  ClickView(30, 30, true);
+  EXPECT_EQ(Document().GetKind(), CellKind::kNone);
+  EXPECT_FALSE(Document().IsObjectLoaded());
+  EXPECT_EQ(Document().GetSelectedSlot(), 3);
+}
+
+TEST_F(EditorTest, StrokesPaintOnlyWhileTheLeftButtonIsHeld) {
+  NewMap("10", "10");
+  Click({362, kModeOneCell});
+  using Kind = plat::ShellEvent::Kind;
+  Send({.kind = Kind::kViewLeftDown, .x = 5, .y = 5});
+  Send({.kind = Kind::kViewMove, .x = 29, .y = 5});
+  Send({.kind = Kind::kViewLeftUp, .x = 900, .y = 5});  // released outside the view
+  Send({.kind = Kind::kViewMove, .x = 53, .y = 5});
+  const StageMap& map = Document().GetMap();
+  EXPECT_EQ(map.lower.At(0, 0).kind, CellKind::kStone);
+  EXPECT_EQ(map.lower.At(1, 0).kind, CellKind::kStone);
+  EXPECT_EQ(map.lower.At(2, 0).kind, CellKind::kEmpty);
+  Click({kModePoint});
+  ClickView(77, 5);
+  EXPECT_EQ(map.lower.At(3, 0).kind, CellKind::kEmpty) << "point mode sends no clicks";
+}
+
+TEST_F(EditorTest, UndoStepsBackThroughPaintedCells) {
+  NewMap("10", "10");
+  Click({362, kModeOneCell});
+  for (int x : {5, 29, 53}) ClickView(x, 5);
+  const StageMap& map = Document().GetMap();
+  for (int press = 0; press < 4; ++press) {
+    Wait();
+    Click({kUndo});
+  }
+  EXPECT_EQ(map.lower.At(0, 0).kind, CellKind::kEmpty);
+  EXPECT_EQ(map.lower.At(2, 0).kind, CellKind::kEmpty);
+}
+
+TEST_F(EditorTest, ExitAsksOnUnsavedChangesAndCancelKeepsTheEditor) {
+  Click({kExit});
+  EXPECT_TRUE(shell_.QuitRequested()) << "nothing unsaved";
+  EditorHarness modified;
+  modified.NewMap("10", "10");
+  modified.dialogs_.QueueMessageAnswer(plat::DialogAnswer::kCancel);
+  modified.Click({kCancel});
+  EXPECT_FALSE(modified.shell_.QuitRequested());
+  modified.dialogs_.QueueMessageAnswer(plat::DialogAnswer::kNo);
+  modified.Click({kExit});
+  EXPECT_TRUE(modified.shell_.QuitRequested());
+}
+
+}  // namespace
