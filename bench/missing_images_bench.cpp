@@ -26,6 +26,7 @@
 namespace {
 
 constexpr double kRatioLimit = 1.2;
+constexpr uint32_t kFrameMilliseconds = 16;
 constexpr int kSide = 20;
 constexpr int kObjects = 50;
 constexpr int kPiecesPerObject = 8;
@@ -98,14 +99,16 @@ void DrawFrames(benchmark::State& state, bool with_objects) {
   graphics.Init(false);
   plat::Files files(folder.Path());
   QuietTrace trace;
-  TextureManager textures(files, trace);
+  plat::FakeClock clock;
+  TextureManager textures(files, trace, clock);
   plat::LcgRandom random;
   StillPointer pointer;
-  plat::FakeClock clock;
   const FrameTimer timer(clock, random);
   StageWorld world(random, files, dialogs, window, trace, pointer, timer);
   if (!world.LoadMap(kMapName)) state.SkipWithError("the map did not load");
   for (auto _ : state) {
+    // Frames as the game paces them, so that the once-a-second looks at the missing files are counted too.
+    clock.Advance(kFrameMilliseconds);
     graphics.BeginFrame();
     world.Render();
     graphics.EndFrame();

@@ -12,6 +12,9 @@
 namespace {
 
 constexpr std::string_view kTraceFile = "texturemanager";
+// A failed name's file is looked at no more often than this, so a missing image costs a frame no file
+// system calls.
+constexpr uint32_t kRetryIntervalMs = 1000;
 
 // Result codes of the trace lines.
 enum LoadResult : uint32_t {
@@ -28,7 +31,8 @@ bool SameName(std::string_view a, std::string_view b) {
 
 }  // namespace
 
-TextureManager::TextureManager(plat::Files& files, plat::Trace& trace) : files_(files), trace_(trace) {}
+TextureManager::TextureManager(plat::Files& files, plat::Trace& trace, plat::Clock& clock)
+    : files_(files), trace_(trace), clock_(clock) {}
 
 TextureManager::~TextureManager() = default;
 
@@ -53,9 +57,14 @@ int TextureManager::GetOrLoad(std::string_view name, TextureLifetime lifetime) {
     if (std::optional<int> found = Find(name, SpanOf(TextureLifetime::kMap))) return *found;
   }
   // A name that failed is read again only once its file has changed, and traced only the first time.
-  const std::optional<plat::FileStamp> stamp = files_.Stamp(name);
   Failure* failure = FindFailure(name);
-  if (failure && failure->stamp == stamp) return -1;
+  const uint32_t now = clock_.Millis();
+  if (failure && now - failure->checked_ms < kRetryIntervalMs) return -1;
+  const std::optional<plat::FileStamp> stamp = files_.Stamp(name);
+  if (failure) {
+    failure->checked_ms = now;
+    if (failure->stamp == stamp) return -1;
+  }
   const bool trace = failure == nullptr;
 
   std::unique_ptr<plat::Texture> texture;
@@ -69,7 +78,7 @@ int TextureManager::GetOrLoad(std::string_view name, TextureLifetime lifetime) {
     if (failure) {
       failure->stamp = stamp;
     } else {
-      failures_.push_back({std::string(name), lifetime, stamp});
+      failures_.push_back({std::string(name), lifetime, stamp, now});
     }
     return -1;
   }

@@ -9,6 +9,7 @@
 
 #include "framework/singleton.h"
 #include "framework/texture_lifetime.h"
+#include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/renderer.h"
 #include "platform/trace.h"
@@ -23,7 +24,7 @@ class TextureManager : public Singleton<TextureManager> {
   static constexpr int kMapCapacity = 51;  // a map's 50 object images and its tile atlas
   static constexpr int kCapacity = kProgramCapacity + kMapCapacity;
 
-  TextureManager(plat::Files& files, plat::Trace& trace);
+  TextureManager(plat::Files& files, plat::Trace& trace, plat::Clock& clock);
   virtual ~TextureManager();
 
   bool Init();
@@ -34,7 +35,8 @@ class TextureManager : public Singleton<TextureManager> {
 
   // The index of the file's texture, loading it on first use (through the renderer of GetGraphics). A map
   // image that the program already holds is shared. -1 when it cannot be loaded or its part of the table is
-  // full; a trace line names the file the first time. A failed name is tried again once its file has changed.
+  // full; a trace line names the file the first time. A failed name is tried again once its file has changed,
+  // which is looked at once a second at most.
   int GetOrLoad(std::string_view name, TextureLifetime lifetime = TextureLifetime::kProgram);
   // The texture at the index, or null for an index that names none.
   const plat::Texture* GetTexture(int index) const;
@@ -44,11 +46,12 @@ class TextureManager : public Singleton<TextureManager> {
     std::string name;
     std::unique_ptr<plat::Texture> texture;
   };
-  // A name whose last load failed, with what its file looked like then.
+  // A name whose last load failed, with what its file looked like when it was last looked at.
   struct Failure {
     std::string name;
     TextureLifetime lifetime;
     std::optional<plat::FileStamp> stamp;
+    uint32_t checked_ms;  // the clock's milliseconds then
   };
   struct Span {
     int begin;
@@ -63,6 +66,7 @@ class TextureManager : public Singleton<TextureManager> {
 
   plat::Files& files_;
   plat::Trace& trace_;
+  plat::Clock& clock_;
   std::array<Entry, kCapacity> entries_;
   std::vector<Failure> failures_;
 };

@@ -48,6 +48,10 @@ TEST_F(TextureManagerTest, AFailedLoadIsTracedOnceByNameAndTriedAgainOnceTheFile
   EXPECT_THAT(platform.trace.Lines()[0], HasSubstr("): cannot read image\\late.dds hr=0x"));
 
   data.WriteImage("image/late.dds", 8, 8);
+  // The file is looked at again a second after the last look, not sooner.
+  platform.clock.Advance(999);
+  EXPECT_EQ(textures.GetOrLoad("image\\late.dds"), -1);
+  platform.clock.Advance(1);
   EXPECT_EQ(textures.GetOrLoad("image\\late.dds"), 0);  // the failures took no index
   EXPECT_EQ(platform.trace.Lines().size(), 1u);
 }
@@ -62,9 +66,11 @@ TEST_F(TextureManagerTest, AFailedFileIsReadAgainOnlyOnceItsSizeOrTimeChanged) {
   // Mended in place with the same size and time: not read again.
   data.Write("image/late.dds", image);
   std::filesystem::last_write_time(file, written);
+  platform.clock.Advance(1000);
   EXPECT_EQ(textures.GetOrLoad("image\\late.dds"), -1);
 
   std::filesystem::last_write_time(file, written + std::chrono::seconds(1));
+  platform.clock.Advance(1000);
   EXPECT_EQ(textures.GetOrLoad("image\\late.dds"), 0);
   EXPECT_EQ(platform.trace.Lines().size(), 1u);
 }

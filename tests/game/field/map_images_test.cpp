@@ -73,7 +73,7 @@ TEST(TextureTable, MapsOfFiftyObjectImagesDrawEveryObjectAndLeaveRoomForTheRanki
 }
 
 // Missing images draw nothing and are traced once each, however many frames ask for them; an image that
-// turns up is drawn from the next frame on.
+// turns up is drawn within a second.
 TEST(TextureTable, MissingObjectImagesAreTracedOnceEachAndDrawnOnceTheyAreThere) {
   game_test::GameHarness game;
   game.data.WriteImage("image/map.dds", 480, 240);
@@ -93,6 +93,7 @@ TEST(TextureTable, MissingObjectImagesAreTracedOnceEachAndDrawnOnceTheyAreThere)
   }
 
   game.data.WriteImage("image/missing7.dds", 240, 24);
+  game.platform.clock.Advance(1000);
   EXPECT_EQ(DrawnTextures(game, *GetWorld()).size(), 2u);
   EXPECT_EQ(game.platform.trace.Lines().size(), traced_at_start + kObjectImages);
 }

@@ -71,7 +71,7 @@ class WorldDrawing : public WorldFixture {
 
   plat::CapturedTrace trace;
   GraphicsDevice graphics{window, dialogs, GraphicsDevice::kGameClearColor};
-  TextureManager textures{files, trace};
+  TextureManager textures{files, trace, clock};
 };
 
 TEST_F(WorldDrawing, ASmallMapIsCentredAndDrawnGroundObjectsThenMarkers) {
