@@ -14,6 +14,22 @@ template <typename Cell>
 class Layer {
  public:
   Layer() : cells_(kLayerSide * kLayerSide) {}
+  Layer(const Layer&) = default;
+  Layer(Layer&&) = default;
+  Layer& operator=(Layer&&) = default;
+  // Visits only the rows and columns written on either side, as Clear does: copying a small map's layer
+  // leaves most of the room untouched.
+  Layer& operator=(const Layer& other) {
+    if (this == &other) return *this;
+    Clear();
+    for (int row = 0; row < other.written_rows_; ++row) {
+      const auto first = other.cells_.begin() + static_cast<std::ptrdiff_t>(Index(0, row));
+      std::copy(first, first + other.written_columns_, cells_.begin() + static_cast<std::ptrdiff_t>(Index(0, row)));
+    }
+    written_columns_ = other.written_columns_;
+    written_rows_ = other.written_rows_;
+    return *this;
+  }
 
   static bool Contains(int column, int row) {
     return column >= 0 && column < kLayerSide && row >= 0 && row < kLayerSide;

@@ -121,9 +121,9 @@ bool StageWorld::UseTool(CellKind kind_under) {
   ToolUse& use = map_.tool_uses[*tool];
   if (use.remaining < 1 || (digging && kind_under != CellKind::kPaper)) return false;
   --use.remaining;
-  WorldSnapshot snapshot{map_.lower, map_.edges, {}};
-  snapshot.taken[*tool] = true;
-  history_.Push(std::move(snapshot));
+  std::array<bool, kToolCount> taken{};
+  taken[*tool] = true;
+  history_.Push(map_.lower, map_.edges, taken);
   return true;
 }
 
@@ -144,9 +144,9 @@ CellKind StageWorld::KindAt(int x, int y) const {
 
 void StageWorld::Undo() {
   if (!(undo_timer_ > kUndoInterval)) return;
-  if (std::optional<WorldSnapshot> snapshot = history_.Pop()) {
-    map_.lower = std::move(snapshot->lower);
-    map_.edges = std::move(snapshot->edges);
+  if (const WorldSnapshot* snapshot = history_.Pop()) {
+    map_.lower = snapshot->lower;
+    map_.edges = snapshot->edges;
     for (size_t tool = 0; tool < snapshot->taken.size(); ++tool) {
       if (snapshot->taken[tool]) ++map_.tool_uses[tool].remaining;
     }
