@@ -1,7 +1,7 @@
 # The commands of the README: `make play`, `make edit` and `make test`.
 JOBS ?= $(shell nproc)
 
-.PHONY: setup play edit test asan fuzz release dev bench
+.PHONY: setup play edit test asan fuzz release dev bench format-check
 setup:
 	scripts/setup
 
@@ -37,3 +37,7 @@ edit: release
 
 test: dev
 	ctest --preset dev -j $(JOBS)
+
+# Fails on any tracked C++ source that clang-format would change (the style is .clang-format's).
+format-check: setup
+	git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format-14 --dry-run --Werror

@@ -10,7 +10,6 @@ namespace {
 
 constexpr int kCell = 24;
 constexpr int kHalfCell = 12;
-constexpr int kAtlasColumns = 20;
 constexpr int kObjectSide = 240;
 constexpr uint32_t kOpaque = 0xFFFFFFFF;
 constexpr uint32_t kHalfTransparent = 0x80FFFFFF;

@@ -7,9 +7,9 @@
 #include "framework/input_listener.h"
 #include "framework/int_rect.h"
 #include "framework/singleton.h"
-#include "stagemap/stage_map_types.h"
 #include "platform/random.h"
 #include "platform/window.h"
+#include "stagemap/stage_map_types.h"
 
 // Shows under the mouse what a click in the view would do: the chosen kind's tile half transparent in the
 // cell frame, the loaded object image over the cells it would cover, or the eraser's frame. It also

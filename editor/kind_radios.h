@@ -1,7 +1,7 @@
 #pragma once
 
-#include "stagemap/stage_map_types.h"
 #include "platform/editor_shell.h"
+#include "stagemap/stage_map_types.h"
 
 // The eleven radios of the lower-layer kinds.
 

@@ -6,7 +6,6 @@
 namespace {
 
 constexpr int kCell = MapDocument::kCellSize;
-constexpr int kAtlasColumns = 20;
 // The window of cells drawn each frame: one more than the view shows each way, and one before.
 constexpr int kDrawnRows = 27;
 constexpr int kDrawnColumns = 34;

@@ -25,9 +25,9 @@ bool GameApp::Init() {
   SetFullscreen(services_.dialogs.AskFullscreen());
   bool started = Create(fullscreen_);
 
-  // The managers, each made and started in this order: graphics, input,
-  // textures, music player, mouse cursor, effect manager, stage world, portrait widget, sound manager and
-  // ranking board. The window exists before anything bound to it, and the textures before the first image.
+  // The managers, each made and started in this order: graphics, input, textures, music player, mouse cursor,
+  // effect manager, stage world, portrait widget, sound manager and ranking board. The window exists before
+  // anything bound to it, and the textures before the first image.
   graphics_ = std::make_unique<GraphicsDevice>(services_.window, services_.dialogs, GraphicsDevice::kGameClearColor);
   started &= graphics_->Init(fullscreen_);
   input_ = std::make_unique<InputDevice>(services_.input);

@@ -6,12 +6,20 @@
 #include "platform/random.h"
 #include "stagemap/stage_map_types.h"
 
+// The lower atlas holds 20 tiles a row: tile t is at column t mod 20, row t div 20. Tiles that animate show
+// their second picture one row down.
+inline constexpr int kAtlasColumns = 20;
+
 // Tile codes of the lower atlas with a fixed meaning.
 inline constexpr int kEmptyTile = 2;
 inline constexpr int kStartMarkerTile = 3;
 inline constexpr int kEndMarkerTile = 4;
+inline constexpr int kMineTile = 14;
+inline constexpr int kMineSecondTile = kMineTile + kAtlasColumns;
 inline constexpr int kGateTile = 12;
 inline constexpr int kPaperFirstTile = 20;
+// A one-way passage's tile names its direction; the tool turns through them in this order.
+inline constexpr std::array<int, 4> kOneWayTiles = {13, 33, 53, 73};
 inline constexpr int kTileVariants = 5;  // paper and every edge piece come in five pictures
 
 // The kind each tool puts into a cell, in MaxUseTable order: dig leaves an empty cell.

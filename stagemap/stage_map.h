@@ -51,4 +51,7 @@ struct StageMap {
       std::erase_if(slot.points, [this](const MatterPoint& point) { return !Contains(point); });
     }
   }
+
+  // Both sides 1 to kMaxMapSide cells, as a map file must give them before its grids.
+  bool HasValidSize() const { return width >= 1 && width <= kMaxMapSide && height >= 1 && height <= kMaxMapSide; }
 };

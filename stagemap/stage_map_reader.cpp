@@ -7,6 +7,7 @@
 #include "stagemap/cell_kind.h"
 #include "stagemap/gate_colours.h"
 #include "stagemap/map_grids.h"
+#include "stagemap/map_keys.h"
 #include "stagemap/map_text_scanner.h"
 
 namespace {
@@ -16,10 +17,6 @@ constexpr std::string_view kDefaultAtlas = "map.dds";
 
 constexpr std::string_view kTraceFile = "stagemapreader";
 constexpr uint32_t kAtlasRefused = 0x80000001;
-
-constexpr std::array<std::string_view, kToolCount> kMaxUseKeys = {
-    "*MAXUSE_DIG", "*MAXUSE_STONE", "*MAXUSE_MUD", "*MAXUSE_FOOD", "*MAXUSE_DIRTY", "*MAXUSE_GO", "*MAXUSE_MINE",
-};
 
 // The next N numbers of the stream; nothing when one of them is missing.
 template <size_t N>
@@ -74,7 +71,6 @@ class StageMapReader {
   static void ReadValue(MapTextScanner& line, int& value);
   // A file name of the map as the game opens it, in the image folder.
   static std::string ImagePath(std::string_view name) { return std::string(kImageFolder) + std::string(name); }
-  bool SizeValid() const;
   bool IsGateCell(IntPoint cell) const;
   MatterRecord* CurrentSlot();
 
@@ -89,21 +85,21 @@ class StageMapReader {
 };
 
 const std::array<StageMapReader::Key, 15> StageMapReader::kKeys = {{
-    {"*START_POINT", &StageMapReader::ReadStartPoint},
-    {"*END_POINT", &StageMapReader::ReadEndPoint},
-    {"*MAX_SHELL_WIDTH_HEIGHT", &StageMapReader::ReadSize},
-    {"*LOWER_SHELL_URL", &StageMapReader::ReadLowerAtlas},
-    {"*LOWER_SHELL", &StageMapReader::ReadLowerShell},
-    {"*SIZZLE_SHELL", &StageMapReader::ReadSizzleShell},
-    {"*UPPER_SHELL_COUNT", &StageMapReader::ReadUpperImageCount},
-    {"*UPPER_SHELL_URL", &StageMapReader::ReadUpperImage},
-    {"*MATTER_COUNT", &StageMapReader::ReadMatterCount},
-    {"*MATTER", &StageMapReader::ReadMatter},
-    {"*MATTER_DATA_COUNT", &StageMapReader::ReadMatterDataCount},
-    {"*MATTER_DATA", &StageMapReader::ReadMatterData},
-    {"*REF", &StageMapReader::ReadRef},
-    {"*MATTER_END", &StageMapReader::ReadMatterEnd},
-    {"*GATE_COUNT", &StageMapReader::ReadGates},
+    {map_key::kStartPoint, &StageMapReader::ReadStartPoint},
+    {map_key::kEndPoint, &StageMapReader::ReadEndPoint},
+    {map_key::kSize, &StageMapReader::ReadSize},
+    {map_key::kLowerAtlas, &StageMapReader::ReadLowerAtlas},
+    {map_key::kLowerShell, &StageMapReader::ReadLowerShell},
+    {map_key::kSizzleShell, &StageMapReader::ReadSizzleShell},
+    {map_key::kUpperImageCount, &StageMapReader::ReadUpperImageCount},
+    {map_key::kUpperImageName, &StageMapReader::ReadUpperImage},
+    {map_key::kMatterCount, &StageMapReader::ReadMatterCount},
+    {map_key::kMatter, &StageMapReader::ReadMatter},
+    {map_key::kMatterDataCount, &StageMapReader::ReadMatterDataCount},
+    {map_key::kMatterData, &StageMapReader::ReadMatterData},
+    {map_key::kRef, &StageMapReader::ReadRef},
+    {map_key::kMatterEnd, &StageMapReader::ReadMatterEnd},
+    {map_key::kGateCount, &StageMapReader::ReadGates},
 }};
 
 bool StageMapReader::Read() {
@@ -111,7 +107,7 @@ bool StageMapReader::Read() {
     MapTextScanner line(text_.NextLine());
     if (const std::optional<std::string_view> key = line.NextWord()) Dispatch(*key, line);
   }
-  if (rejected_ || !lower_read_ || !SizeValid() || !map_.Contains(map_.start) || !map_.Contains(map_.end)) {
+  if (rejected_ || !lower_read_ || !map_.HasValidSize() || !map_.Contains(map_.start) || !map_.Contains(map_.end)) {
     return false;
   }
   map_.DropPointsOutside();
@@ -122,8 +118,8 @@ void StageMapReader::Dispatch(std::string_view key, MapTextScanner& line) {
   for (const Key& entry : kKeys) {
     if (entry.word == key) return (this->*entry.handler)(line);
   }
-  const auto tool = std::find(kMaxUseKeys.begin(), kMaxUseKeys.end(), key);
-  if (tool != kMaxUseKeys.end()) ReadMaxUse(static_cast<size_t>(tool - kMaxUseKeys.begin()), line);
+  const auto tool = std::find(map_key::kToolMaxUse.begin(), map_key::kToolMaxUse.end(), key);
+  if (tool != map_key::kToolMaxUse.end()) ReadMaxUse(static_cast<size_t>(tool - map_key::kToolMaxUse.begin()), line);
 }
 
 void StageMapReader::ReadSize(MapTextScanner& line) {
@@ -146,7 +142,7 @@ void StageMapReader::ReadLowerAtlas(MapTextScanner& line) {
 }
 
 void StageMapReader::ReadLowerShell(MapTextScanner&) {
-  if (!SizeValid()) {
+  if (!map_.HasValidSize()) {
     rejected_ = true;
     return;
   }
@@ -155,7 +151,7 @@ void StageMapReader::ReadLowerShell(MapTextScanner&) {
 }
 
 void StageMapReader::ReadSizzleShell(MapTextScanner&) {
-  if (!SizeValid()) {
+  if (!map_.HasValidSize()) {
     rejected_ = true;
     return;
   }
@@ -243,10 +239,6 @@ void StageMapReader::ReadPoint(MapTextScanner& line, IntPoint& point) {
 
 void StageMapReader::ReadValue(MapTextScanner& line, int& value) {
   if (const std::optional<int32_t> number = line.NextNumber()) value = *number;
-}
-
-bool StageMapReader::SizeValid() const {
-  return map_.width >= 1 && map_.width <= kMaxMapSide && map_.height >= 1 && map_.height <= kMaxMapSide;
 }
 
 bool StageMapReader::IsGateCell(IntPoint cell) const {

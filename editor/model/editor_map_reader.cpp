@@ -7,15 +7,12 @@
 #include "platform/files.h"
 #include "stagemap/cell_kind.h"
 #include "stagemap/map_grids.h"
+#include "stagemap/map_keys.h"
 #include "stagemap/map_text_scanner.h"
 
 namespace {
 
 constexpr const char* kDefaultAtlas = "map.dds";
-
-constexpr std::array<std::string_view, kToolCount> kMaxUseKeys = {
-    "*MAXUSE_DIG", "*MAXUSE_STONE", "*MAXUSE_MUD", "*MAXUSE_FOOD", "*MAXUSE_DIRTY", "*MAXUSE_GO", "*MAXUSE_MINE",
-};
 
 class EditorMapReader {
  public:
@@ -29,7 +26,7 @@ class EditorMapReader {
       MapTextScanner line(text_.NextLine());
       if (const std::optional<std::string_view> key = line.NextWord()) Dispatch(*key, line);
     }
-    if (rejected_ || !lower_read_ || !SizeValid()) return std::nullopt;
+    if (rejected_ || !lower_read_ || !map_.HasValidSize()) return std::nullopt;
     map_.DropPointsOutside();
     map_.upper_image_count = static_cast<int>(map_.upper_images.size());
     return std::move(map_);
@@ -51,9 +48,6 @@ class EditorMapReader {
     ReadValue(line, point.x);
     ReadValue(line, point.y);
   }
-  bool SizeValid() const {
-    return map_.width >= 1 && map_.width <= kMaxMapSide && map_.height >= 1 && map_.height <= kMaxMapSide;
-  }
   MatterRecord* CurrentSlot() {
     if (current_slot_ < 0 || current_slot_ >= kMatterSlots) return nullptr;
     return &map_.matters[static_cast<size_t>(current_slot_)];
@@ -69,43 +63,43 @@ class EditorMapReader {
 };
 
 void EditorMapReader::Dispatch(std::string_view key, MapTextScanner& line) {
-  if (key == "*START_POINT") return ReadPoint(line, map_.start);
-  if (key == "*END_POINT") return ReadPoint(line, map_.end);
-  if (key == "*MAX_SHELL_WIDTH_HEIGHT") {
+  if (key == map_key::kStartPoint) return ReadPoint(line, map_.start);
+  if (key == map_key::kEndPoint) return ReadPoint(line, map_.end);
+  if (key == map_key::kSize) {
     IntPoint size{map_.width, map_.height};
     ReadPoint(line, size);
     map_.width = size.x;
     map_.height = size.y;
     return;
   }
-  if (key == "*LOWER_SHELL_URL") {
+  if (key == map_key::kLowerAtlas) {
     const std::optional<std::string_view> name = line.NextWord();
     if (name && plat::IsBareFileName(*name)) map_.lower_atlas = *name;
     return;
   }
-  if (key == "*LOWER_SHELL") {
+  if (key == map_key::kLowerShell) {
     lower_read_ = true;
     return ReadGrid(ReadLowerGrid);
   }
-  if (key == "*SIZZLE_SHELL") return ReadGrid(ReadEdgeGrid);
-  if (key == "*UPPER_SHELL_URL") return ReadImageName(line);
-  if (key == "*MATTER_COUNT") return ReadValue(line, map_.matter_count);
-  if (key == "*MATTER") return ReadValue(line, current_slot_);
-  if (key == "*MATTER_DATA_COUNT") return ReadValue(line, current_point_count_);
-  if (key == "*MATTER_DATA") return ReadMatterData();
-  if (key == "*REF") return ReadRef(line);
-  if (key == "*MATTER_END") {
+  if (key == map_key::kSizzleShell) return ReadGrid(ReadEdgeGrid);
+  if (key == map_key::kUpperImageName) return ReadImageName(line);
+  if (key == map_key::kMatterCount) return ReadValue(line, map_.matter_count);
+  if (key == map_key::kMatter) return ReadValue(line, current_slot_);
+  if (key == map_key::kMatterDataCount) return ReadValue(line, current_point_count_);
+  if (key == map_key::kMatterData) return ReadMatterData();
+  if (key == map_key::kRef) return ReadRef(line);
+  if (key == map_key::kMatterEnd) {
     if (MatterRecord* slot = CurrentSlot()) slot->used = true;
     return;
   }
-  if (key == "*GATE_COUNT") return ReadGates(line);
-  for (size_t tool = 0; tool < kMaxUseKeys.size(); ++tool) {
-    if (key == kMaxUseKeys[tool]) return ReadValue(line, map_.tool_uses[tool].maximum);
+  if (key == map_key::kGateCount) return ReadGates(line);
+  for (size_t tool = 0; tool < map_key::kToolMaxUse.size(); ++tool) {
+    if (key == map_key::kToolMaxUse[tool]) return ReadValue(line, map_.tool_uses[tool].maximum);
   }
 }
 
 void EditorMapReader::ReadGrid(void (*read)(MapTextScanner&, StageMap&)) {
-  if (!SizeValid()) {
+  if (!map_.HasValidSize()) {
     rejected_ = true;
     return;
   }
@@ -155,7 +149,7 @@ void EditorMapReader::ReadGates(MapTextScanner& line) {
     }
     const uint32_t colour = DrawGateColour(random_);
     const auto [x, y, partner_x, partner_y] = values;
-    if (!SizeValid() || !map_.Contains(x, y) || !map_.Contains(partner_x, partner_y)) continue;
+    if (!map_.HasValidSize() || !map_.Contains(x, y) || !map_.Contains(partner_x, partner_y)) continue;
     map_.gates.At(x, y) = {true, x, y, partner_x, partner_y, kGateTile, colour};
     map_.gates.At(partner_x, partner_y) = {true, partner_x, partner_y, x, y, kGateTile, colour};
   }

@@ -3,11 +3,9 @@
 #include <array>
 #include <string_view>
 
-namespace {
+#include "stagemap/map_keys.h"
 
-constexpr std::array<std::string_view, kToolCount> kMaxUseKeys = {
-    "*MAXUSE_DIG", "*MAXUSE_STONE", "*MAXUSE_MUD", "*MAXUSE_FOOD", "*MAXUSE_DIRTY", "*MAXUSE_GO", "*MAXUSE_MINE",
-};
+namespace {
 
 // Builds the text with '\n' line ends, which Finish turns into CR LF as the file holds them.
 class MapText {
@@ -47,12 +45,12 @@ bool IsIntactGateEnd(const StageMap& map, const GateCell& gate) {
 }
 
 void WriteGrids(const StageMap& map, MapText& out) {
-  out << "*LOWER_SHELL\n";
+  out << map_key::kLowerShell << "\n";
   for (int row = 0; row < map.height; ++row) {
     for (int column = 0; column < map.width; ++column) out << map.lower.At(column, row).tile << " ";
     out << "\n";
   }
-  out << "\n*SIZZLE_SHELL\n";
+  out << "\n" << map_key::kSizzleShell << "\n";
   for (int row = 0; row < map.height; ++row) {
     for (int column = 0; column < map.width; ++column) {
       const SizzleCell& edge = map.edges.At(column, row);
@@ -68,16 +66,16 @@ void WriteGrids(const StageMap& map, MapText& out) {
 }
 
 void WriteObjects(const StageMap& map, MapText& out) {
-  out << "\n\n*MATTER_COUNT " << map.matter_count << "\n\n";
+  out << "\n\n" << map_key::kMatterCount << " " << map.matter_count << "\n\n";
   for (int slot = 0; slot < kMatterSlots; ++slot) {
     const MatterRecord& record = map.matters[static_cast<size_t>(slot)];
     if (!record.used) continue;
-    out << "*MATTER " << slot << "\n\t*MATTER_DATA_COUNT " << static_cast<int>(record.points.size())
-        << "\n\t*MATTER_DATA\n";
+    out << map_key::kMatter << " " << slot << "\n\t" << map_key::kMatterDataCount << " "
+        << static_cast<int>(record.points.size()) << "\n\t" << map_key::kMatterData << "\n";
     for (const MatterPoint& point : record.points) {
       out << "\t" << static_cast<int>(point.x) << " " << static_cast<int>(point.y) << " " << point.piece << "\n";
     }
-    out << "\t*REF " << record.ref << "\n*MATTER_END\n\n";
+    out << "\t" << map_key::kRef << " " << record.ref << "\n" << map_key::kMatterEnd << "\n\n";
   }
 }
 
@@ -89,7 +87,7 @@ void WriteGates(const StageMap& map, MapText& out) {
       if (gate.used && gate.x == x && gate.y == y && IsIntactGateEnd(map, gate)) ends.push_back(&gate);
     }
   }
-  out << "*GATE\n*GATE_COUNT " << static_cast<int>(ends.size()) << "\n";
+  out << map_key::kGate << "\n" << map_key::kGateCount << " " << static_cast<int>(ends.size()) << "\n";
   for (const GateCell* gate : ends) {
     out << gate->x << " " << gate->y << " " << gate->partner_x << " " << gate->partner_y << "\n";
   }
@@ -99,21 +97,22 @@ void WriteGates(const StageMap& map, MapText& out) {
 
 std::string WriteEditorMap(const StageMap& map) {
   MapText out;
-  out << "*START_POINT " << map.start.x << " " << map.start.y << "\n";
-  out << "*END_POINT " << map.end.x << " " << map.end.y << "\n";
-  out << "*UPPER_SHELL_COUNT " << static_cast<int>(map.upper_images.size()) << "\n";
+  out << map_key::kStartPoint << " " << map.start.x << " " << map.start.y << "\n";
+  out << map_key::kEndPoint << " " << map.end.x << " " << map.end.y << "\n";
+  out << map_key::kUpperImageCount << " " << static_cast<int>(map.upper_images.size()) << "\n";
   for (size_t i = 0; i < map.upper_images.size(); ++i) {
-    out << "*UPPER_SHELL " << static_cast<int>(i) << "\n\t*UPPER_SHELL_URL " << map.upper_images[i] << "\n";
+    out << map_key::kUpperImage << " " << static_cast<int>(i) << "\n\t" << map_key::kUpperImageName << " "
+        << map.upper_images[i] << "\n";
   }
-  out << "\n*LOWER_SHELL_URL\t" << map.lower_atlas << "\n\n";
-  out << "*MAX_SHELL_WIDTH_HEIGHT " << map.width << " " << map.height << "\n\n";
+  out << "\n" << map_key::kLowerAtlas << "\t" << map.lower_atlas << "\n\n";
+  out << map_key::kSize << " " << map.width << " " << map.height << "\n\n";
   WriteGrids(map, out);
   WriteObjects(map, out);
   WriteGates(map, out);
-  out << "\n\n*MAXUSE\n";
-  for (size_t tool = 0; tool < kMaxUseKeys.size(); ++tool) {
-    out << kMaxUseKeys[tool] << " " << map.tool_uses[tool].maximum << "\n";
+  out << "\n\n" << map_key::kMaxUse << "\n";
+  for (size_t tool = 0; tool < map_key::kToolMaxUse.size(); ++tool) {
+    out << map_key::kToolMaxUse[tool] << " " << map.tool_uses[tool].maximum << "\n";
   }
-  out << "*MAXUSE_END\n";
+  out << map_key::kMaxUseEnd << "\n";
   return out.Finish();
 }

@@ -1,3 +1,4 @@
+#include "game/field/field_geometry.h"
 #include "game/field/stage_world.h"
 #include "stagemap/cell_kind.h"
 
@@ -6,7 +7,6 @@
 namespace {
 
 constexpr uint32_t kOpaqueWhite = 0xFFFFFFFF;
-constexpr int kAtlasColumns = 20;   // tiles in a row of the lower atlas
 constexpr int kObjectColumns = 10;  // pieces in a row of an object's image
 constexpr int kWindowCells = 21;    // cells of a row or column the window takes beyond its first
 // While the result panel shows, the map's cells from 3 to 16 on both axes stay undrawn.
@@ -26,13 +26,6 @@ CellSpan VisibleSpan(float scroll) {
   const float passed = -scroll > kCell ? (-scroll - kCell) / kCell : 0.0f;
   const int whole = static_cast<int>(passed);
   return {whole + (whole != 0 ? 1 : 0), passed + kWindowCells};
-}
-
-IntRect TileRect(int tile, int columns) {
-  IntRect rect;
-  rect.Set(tile % columns * StageWorld::kCellSize, tile / columns * StageWorld::kCellSize, StageWorld::kCellSize,
-           StageWorld::kCellSize);
-  return rect;
 }
 
 // Whether an object piece at a scrolled offset of `pixels` from the map's origin lies on the field or within
@@ -72,7 +65,7 @@ void StageWorld::Render() {
 }
 
 void StageWorld::DrawCell(int tile, int column, int row) {
-  source_rect_ = TileRect(tile, kAtlasColumns);
+  source_rect_ = CellPieceRect(tile, kAtlasColumns);
   position_ = {(margin_x_ + column) * kCell + scroll_.x, (margin_y_ + row) * kCell + scroll_.y, 0.0f};
   Sprite::Render();
 }
@@ -125,7 +118,7 @@ void StageWorld::DrawObjects() {
       const float x = point.x * kCell + scroll_.x;
       const float y = point.y * kCell + scroll_.y;
       if (!ObjectPieceShown(y) || !ObjectPieceShown(x)) continue;
-      source_rect_ = TileRect(point.piece, kObjectColumns);
+      source_rect_ = CellPieceRect(point.piece, kObjectColumns);
       position_ = {margin_x_ * kCell + x, margin_y_ * kCell + y, 0.0f};
       Sprite::Render();
     }

@@ -6,8 +6,10 @@
 #include "framework/effect_message.h"
 #include "framework/sound_manager.h"
 #include "game/effects/effect_factory.h"
+#include "game/field/field_geometry.h"
 #include "game/field/stage_world.h"
 #include "platform/input.h"
+#include "stagemap/cell_kind.h"
 
 namespace {
 
@@ -19,9 +21,6 @@ constexpr float kFrameStep = 0.15f;  // seconds; frames 0 and 3 show twice as lo
 
 constexpr int kCell = StageWorld::kCellSize;
 constexpr int kHalfCell = kCell / 2;
-
-// The remainder of v's whole part by a cell, with v's sign.
-int CellRemainder(float v) { return static_cast<int>(v) % kCell; }
 
 }  // namespace
 
@@ -82,26 +81,23 @@ void MouseCursor::OnKey(int32_t kind, int32_t code) {
 void MouseCursor::OnMouse(int32_t, int32_t, int32_t, uint32_t) {}
 
 int MouseCursor::PictureRow(int tool_code) {
-  switch (tool_code) {
-    case 2:
+  // The mine's second picture names no cell of a map, but shows the mine as well.
+  const CellKind kind = tool_code == kMineSecondTile ? CellKind::kMine : TileToKind(tool_code);
+  switch (kind) {
+    case CellKind::kEmpty:
       return 1;  // dig
-    case 7:
-    case 27:
-      return 2;  // stone
-    case 11:
-      return 3;  // filth
-    case 10:
-      return 4;  // food
-    case 14:
-    case 34:
-      return 5;  // mine
-    case 13:
-    case 33:
-    case 53:
-    case 73:
-      return 6;  // one-way, whatever its direction
-    case 8:
-      return 7;  // mud
+    case CellKind::kStone:
+      return 2;
+    case CellKind::kFilth:
+      return 3;
+    case CellKind::kFood:
+      return 4;
+    case CellKind::kMine:
+      return 5;
+    case CellKind::kOneWay:
+      return 6;  // whatever its direction
+    case CellKind::kMud:
+      return 7;
     default:
       return 0;
   }
@@ -110,10 +106,10 @@ int MouseCursor::PictureRow(int tool_code) {
 void MouseCursor::EmitEventEffects(int event_kind) {
   const plat::PointF scroll = GetWorld() ? GetWorld()->GetScroll() : plat::PointF{};
   // The centre of the 24-pixel screen cell under the mouse, and the same cell's centre on the map.
-  const Vec3 screen_cell{static_cast<float>(point_.x - CellRemainder(point_.x) + kHalfCell),
-                         static_cast<float>(point_.y - CellRemainder(point_.y) + kHalfCell), 0.0f};
-  const Vec3 map_cell{screen_cell.x - scroll.x + CellRemainder(scroll.x),
-                      screen_cell.y - scroll.y + CellRemainder(scroll.y), 0.0f};
+  const IntPoint corner = ScreenCellCorner(point_);
+  const Vec3 screen_cell{static_cast<float>(corner.x + kHalfCell), static_cast<float>(corner.y + kHalfCell), 0.0f};
+  const plat::PointF field = FieldPoint({screen_cell.x, screen_cell.y}, scroll);
+  const Vec3 map_cell{field.x, field.y, 0.0f};
   const Vec3 muzzle{static_cast<float>(point_.x + kHalfCell), static_cast<float>(point_.y + kHalfCell), 0.0f};
 
   switch (event_kind) {

@@ -6,6 +6,7 @@
 #include "framework/input_device.h"
 #include "framework/music_player.h"
 #include "framework/sound_manager.h"
+#include "game/field/field_geometry.h"
 #include "game/field/stage_world.h"
 #include "game/game_app.h"
 #include "game/overlay/mouse_cursor.h"
@@ -15,21 +16,13 @@
 
 namespace {
 
-constexpr float kMinScrollSpeed = 50.0f;  // pixels per second
-constexpr float kMaxScrollSpeed = 800.0f;
-constexpr float kSpeedUp = 30.0f;     // per frame with an arrow held and the view moving
-constexpr float kSlowDown = 90.0f;    // per frame with a refused step
 constexpr float kPanelRepeat = 0.2f;  // seconds between two accepted presses of a held button
 constexpr float kClickTimerCap = 10.0f;
 
 constexpr int kCell = StageWorld::kCellSize;
-constexpr int kAtlasColumns = 20;
 constexpr uint32_t kPreviewColor = 0xE6FFFFFF;
 constexpr uint32_t kUsedUpColor = 0xB4FF8080;
 constexpr uint32_t kOpaqueWhite = 0xFFFFFFFF;
-
-// The remainder of v's whole part by a cell, with v's sign: how far the scroll reaches into a cell.
-int CellRemainder(float v) { return static_cast<int>(v) % kCell; }
 
 }  // namespace
 
@@ -45,7 +38,8 @@ bool PlayFieldController::Init() {
   if (!Sprite::Init()) return false;
   SetPosition(0.0f, 0.0f, 0.0f);
   color_ = kOpaqueWhite;
-  left_latch_ = left_ = right_ = up_ = down_ = control_ = z_ = enter_ = false;
+  left_latch_ = control_ = z_ = enter_ = false;
+  scroll_.ReleaseAll();
   return true;
 }
 
@@ -64,9 +58,9 @@ bool PlayFieldController::EnterEditPhase() {
 void PlayFieldController::TakeHeldInput() {
   // Keys and buttons released while the run had the input never reached this controller.
   const InputDevice& input = *GetInput();
-  for (int code : {plat::key::kLeftControl, plat::key::kZ, plat::key::kUp, plat::key::kLeft, plat::key::kRight,
-                   plat::key::kDown}) {
-    *KeyLatch(code) = input.IsKeyDown(code);
+  for (int code : {plat::key::kLeftControl, plat::key::kZ}) *KeyLatch(code) = input.IsKeyDown(code);
+  for (int code : {plat::key::kUp, plat::key::kLeft, plat::key::kRight, plat::key::kDown}) {
+    scroll_.OnKey(code, input.IsKeyDown(code));
   }
   left_latch_ = input.IsButtonDown(kLeftButton);
 }
@@ -76,7 +70,7 @@ bool PlayFieldController::FrameMove() {
   const IntPoint pointer = GetCursor()->GetPoint();
   StageWorld* world = GetWorld();
 
-  ScrollWithArrows(delta);
+  scroll_.Step(*world, delta);
   click_timer_ = std::min(click_timer_ + delta, kClickTimerCap);
   AnswerPanel(pointer);
 
@@ -86,23 +80,6 @@ bool PlayFieldController::FrameMove() {
   if (left_latch_) PlaceAt(pointer);
   if (control_ && z_) world->Undo();
   return HitSprite::FrameMove();
-}
-
-void PlayFieldController::ScrollWithArrows(float delta) {
-  StageWorld* world = GetWorld();
-  const float step = scroll_speed_ * delta;
-  // Only the last step's answer counts.
-  bool moved = true;
-  if (up_) moved = world->Scroll(0.0f, step);
-  if (down_) moved = world->Scroll(0.0f, -step);
-  if (left_) moved = world->Scroll(step, 0.0f);
-  if (right_) moved = world->Scroll(-step, 0.0f);
-
-  if (!moved) {
-    scroll_speed_ = std::max(kMinScrollSpeed, scroll_speed_ - kSlowDown);
-  } else if (up_ || down_ || left_ || right_) {
-    scroll_speed_ = std::min(kMaxScrollSpeed, scroll_speed_ + kSpeedUp);
-  }
 }
 
 void PlayFieldController::AnswerPanel(IntPoint pointer) {
@@ -118,12 +95,10 @@ void PlayFieldController::AnswerPanel(IntPoint pointer) {
 
 void PlayFieldController::PlaceAt(IntPoint pointer) {
   StageWorld* world = GetWorld();
-  // The field point keeps the scroll's whole cells and drops its part of a cell, as the preview does.
-  const plat::PointF scroll = world->GetScroll();
-  const int x =
-      static_cast<int>(static_cast<float>(pointer.x) - scroll.x + static_cast<float>(CellRemainder(scroll.x)));
-  const int y =
-      static_cast<int>(static_cast<float>(pointer.y) - scroll.y + static_cast<float>(CellRemainder(scroll.y)));
+  const plat::PointF field =
+      FieldPoint({static_cast<float>(pointer.x), static_cast<float>(pointer.y)}, world->GetScroll());
+  const auto x = static_cast<int>(field.x);
+  const auto y = static_cast<int>(field.y);
   if (!world->PlaceTool(x, y, world->KindAt(x, y))) return;
   if (const std::optional<int> sound = ToolPanel::PlacementSound(TileToKind(tool_code_))) {
     GetSound()->PlaySound(*sound);
@@ -139,12 +114,13 @@ void PlayFieldController::Render() {
 
   const IntPoint pointer = GetCursor()->GetPoint();
   const plat::PointF scroll = world->GetScroll();
-  const int x = pointer.x - pointer.x % kCell + CellRemainder(scroll.x);
-  const int y = pointer.y - pointer.y % kCell + CellRemainder(scroll.y);
+  const IntPoint corner = ScreenCellCorner(pointer);
+  const int x = corner.x + CellRemainder(scroll.x);
+  const int y = corner.y + CellRemainder(scroll.y);
   position_ = {static_cast<float>(x) + draw_offset_.x, static_cast<float>(y) + draw_offset_.y, 0.0f};
 
   SetTexture("image\\map.dds");
-  source_rect_.Set(tool_code_ % kAtlasColumns * kCell, tool_code_ / kAtlasColumns * kCell, kCell, kCell);
+  source_rect_ = CellPieceRect(tool_code_, kAtlasColumns);
   color_ = no_uses_left_ ? kUsedUpColor : kPreviewColor;
   Sprite::Render();
 
@@ -159,10 +135,10 @@ void PlayFieldController::OnKey(int32_t kind, int32_t code) {
     GetApp()->GetHandle().PostQuit();
     return;
   }
-  bool* latch = KeyLatch(code);
-  if (!latch) return;
-  if (kind == kKeyDown) *latch = true;
-  if (kind == kKeyUp) *latch = false;
+  if (kind != kKeyDown && kind != kKeyUp) return;
+  const bool held = kind == kKeyDown;
+  scroll_.OnKey(code, held);
+  if (bool* latch = KeyLatch(code)) *latch = held;
 }
 
 bool* PlayFieldController::KeyLatch(int32_t code) {
@@ -173,14 +149,6 @@ bool* PlayFieldController::KeyLatch(int32_t code) {
       return &control_;
     case plat::key::kZ:
       return &z_;
-    case plat::key::kUp:
-      return &up_;
-    case plat::key::kLeft:
-      return &left_;
-    case plat::key::kRight:
-      return &right_;
-    case plat::key::kDown:
-      return &down_;
     default:
       return nullptr;
   }

@@ -5,6 +5,7 @@
 #include "framework/hit_sprite.h"
 #include "framework/scene.h"
 #include "framework/singleton.h"
+#include "game/field/arrow_scroll.h"
 #include "game/play/edit_tool_source.h"
 #include "stagemap/stage_map_types.h"
 
@@ -47,7 +48,6 @@ class PlayFieldController : public Scene,
   int GetToolCode() const override { return tool_code_; }
 
  private:
-  void ScrollWithArrows(float delta);
   void AnswerPanel(IntPoint pointer);
   void PlaceAt(IntPoint pointer);
   bool* KeyLatch(int32_t code);
@@ -58,15 +58,11 @@ class PlayFieldController : public Scene,
   int tool_code_ = 0;
   bool tool_chosen_ = false;
   bool no_uses_left_ = false;
-  bool left_ = false;
-  bool right_ = false;
-  bool up_ = false;
-  bool down_ = false;
   bool control_ = false;
   bool z_ = false;
   bool enter_ = false;
-  float scroll_speed_ = 50.0f;  // pixels per second
-  float click_timer_ = 0.0f;    // seconds since the last accepted panel press
+  ArrowScroll scroll_;
+  float click_timer_ = 0.0f;  // seconds since the last accepted panel press
 };
 
 inline PlayFieldController* GetPlayField() { return PlayFieldController::Instance(); }

@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "framework/sound_manager.h"
+#include "stagemap/cell_kind.h"
 
 namespace {
 
@@ -15,14 +16,12 @@ struct Button {
 };
 
 constexpr int kOneWayButton = 3;
-// The one-way passage's four directions, in the order further presses turn through them.
-constexpr std::array<int, 4> kOneWayCodes = {13, 33, 53, 73};
 
 constexpr std::array<Button, ToolPanel::kButtonCount> kButtons = {{
     {{482, 175}, 2, 0},   // dig
     {{561, 175}, 11, 4},  // filth
     {{482, 211}, 7, 1},   // stone
-    {{561, 211}, kOneWayCodes[0], 5},
+    {{561, 211}, kOneWayTiles[0], 5},
     {{482, 247}, 8, 2},   // mud
     {{561, 247}, 14, 6},  // mine
     {{482, 283}, 10, 3},  // food
@@ -63,8 +62,8 @@ int ToolPanel::UseIndex(int button) { return kButtons.at(static_cast<size_t>(but
 
 int ToolPanel::CodeAfterPress(int button, int current) {
   if (button != kOneWayButton) return kButtons.at(static_cast<size_t>(button)).code;
-  const auto direction = std::find(kOneWayCodes.begin(), kOneWayCodes.end(), current);
-  if (direction == kOneWayCodes.end() || std::next(direction) == kOneWayCodes.end()) return kOneWayCodes.front();
+  const auto direction = std::find(kOneWayTiles.begin(), kOneWayTiles.end(), current);
+  if (direction == kOneWayTiles.end() || std::next(direction) == kOneWayTiles.end()) return kOneWayTiles.front();
   return *std::next(direction);
 }
 

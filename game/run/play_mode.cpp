@@ -38,28 +38,12 @@ IntPoint PlayMode::CellPoint(IntPoint cell) {
 void PlayMode::OnKey(int32_t kind, int32_t code) {
   if (kind == kKeyDown && code == plat::key::kReturn) called_off_ = true;
   if (kind != kKeyDown && kind != kKeyUp) return;
-  const bool held = kind == kKeyDown;
-  switch (code) {
-    case plat::key::kUp:
-      scroll_keys_[kScrollUp] = held;
-      break;
-    case plat::key::kDown:
-      scroll_keys_[kScrollDown] = held;
-      break;
-    case plat::key::kLeft:
-      scroll_keys_[kScrollLeft] = held;
-      break;
-    case plat::key::kRight:
-      scroll_keys_[kScrollRight] = held;
-      break;
-    default:
-      break;
-  }
+  scroll_.OnKey(code, kind == kKeyDown);
 }
 
 bool PlayMode::Init() {
   grid_.Clear();
-  scroll_keys_ = {};
+  scroll_.ReleaseAll();
   last_direction_ = StepDirection::kNone;
   return true;
 }
@@ -100,7 +84,7 @@ bool PlayMode::Start() {
 
 bool PlayMode::FrameMove() {
   const float delta = GetApp()->GetDelta();
-  ScrollView(delta);
+  scroll_.Step(*GetWorld(), delta);
   if (step_pause_ <= 0.0f) {
     Step();
     run_score_ = energy_ + enemy_bonus_;
@@ -109,26 +93,6 @@ bool PlayMode::FrameMove() {
   }
   enemies_.FrameMove(delta);
   return true;
-}
-
-void PlayMode::ScrollView(float delta) {
-  // Up shows more of the top of the map, left more of its left side.
-  static constexpr std::array<std::array<float, 2>, kScrollKeyCount> kMoves = {{{0, 1}, {0, -1}, {1, 0}, {-1, 0}}};
-  constexpr float kSpeedUp = 30.0f;   // per frame while the view moves
-  constexpr float kSlowDown = 90.0f;  // per frame while it is stopped at the map's edge
-  const float step = delta * scroll_speed_;
-  bool moved = true;
-  bool any_held = false;
-  for (int key = 0; key < kScrollKeyCount; ++key) {
-    if (!scroll_keys_[key]) continue;
-    any_held = true;
-    moved = GetWorld()->Scroll(kMoves[key][0] * step, kMoves[key][1] * step);
-  }
-  if (!moved) {
-    scroll_speed_ = std::max(scroll_speed_ - kSlowDown, kSlowestScroll);
-  } else if (any_held) {
-    scroll_speed_ = std::min(scroll_speed_ + kSpeedUp, kFastestScroll);
-  }
 }
 
 void PlayMode::Step() {

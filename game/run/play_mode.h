@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "framework/scene.h"
+#include "game/field/arrow_scroll.h"
 #include "game/run/enemy_holder.h"
 #include "game/run/nav_grid.h"
 #include "game/run/step_chooser.h"
@@ -23,9 +24,7 @@ class PlayMode : public Scene {
  public:
   static constexpr int kStartEnergy = 2000;
   static constexpr int kStepCost = 10;
-  static constexpr float kTeleportPause = 0.8f;   // seconds the creature stands after a gate or worm hole
-  static constexpr float kSlowestScroll = 50.0f;  // pixels a second
-  static constexpr float kFastestScroll = 800.0f;
+  static constexpr float kTeleportPause = 0.8f;  // seconds the creature stands after a gate or worm hole
 
   PlayMode();
   ~PlayMode() override;
@@ -69,10 +68,6 @@ class PlayMode : public Scene {
   int GetEnemyBonus() const { return enemy_bonus_; }
 
  private:
-  // Scroll keys, in the order the view is moved by them.
-  enum ScrollKey { kScrollUp, kScrollDown, kScrollLeft, kScrollRight, kScrollKeyCount };
-
-  void ScrollView(float delta);
   void Step();
   // What the cell does to the creature the moment it starts walking into it.
   void TouchCell(IntPoint cell);
@@ -89,8 +84,7 @@ class PlayMode : public Scene {
   void CountVisit();
 
   WalkingCharacter* creature_ = nullptr;
-  std::array<bool, kScrollKeyCount> scroll_keys_{};
-  float scroll_speed_ = kSlowestScroll;
+  ArrowScroll scroll_;
   bool called_off_ = false;
   bool cleared_ = false;
   bool failed_ = false;

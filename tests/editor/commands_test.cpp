@@ -1,8 +1,8 @@
 #include <string>
 #include <vector>
 
-#include "editor/kind_radios.h"
 #include "editor/editor_fixture.h"
+#include "editor/kind_radios.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "stagemap/stage_map_reader.h"
 #include "editor/editor_fixture.h"
+#include "stagemap/stage_map_reader.h"
 
 namespace {
 
@@ -181,7 +181,8 @@ TEST_F(EditorTest, AMapSavedIntoMapdataIsReadByTheGame) {
   Click({kSave});
   ASSERT_EQ(BoxTexts().back(), kSaved);
 
-  const std::optional<StageMap> played = ReadStageMap(ReadText(folder_.Path() / "mapdata" / "mine.vmz"), random_, trace_);
+  const std::optional<StageMap> played =
+      ReadStageMap(ReadText(folder_.Path() / "mapdata" / "mine.vmz"), random_, trace_);
   ASSERT_TRUE(played.has_value());
   EXPECT_EQ(played->width, 30);
   EXPECT_EQ(played->height, 20);

@@ -5,17 +5,22 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
 #include "framework/effect_message.h"
 #include "framework/sprite.h"
+#include "framework/texture_manager.h"
+#include "game/characters/character_kinds.h"
 #include "game/effects/effect_factory.h"
 #include "game/overlay/portrait_widget.h"
 #include "game/overlay/ranking_board.h"
 #include "game/player/player_file.h"
 #include "game/scene_factory.h"
+#include "platform/fakes/recording_renderer.h"
 #include "support/game_harness.h"
 
 namespace {
@@ -206,6 +211,53 @@ TEST(GameAppFrame, EffectsAreCreatedFirstSteppedAfterTheSceneAndDrawnOverIt) {
   EXPECT_FLOAT_EQ(added.transform.m11, 0.5f);
   EXPECT_EQ(added.argb >> 24, 212u);  // 1.25 s of 1.5 left
   EXPECT_TRUE(std::holds_alternative<plat::EndFrameCall>(log.calls[4]));
+}
+
+// A frame draws in layers: the stage world, the scene, the portrait, the ranking board, the effects and the
+// mouse cursor on top. Here every layer draws with pictures of its own, so the frame's draw calls name the
+// layers in the order they came.
+TEST(GameAppFrame, TheLayersDrawFromTheWorldUpToTheCursor) {
+  GameHarness harness;
+  const std::pair<const char*, std::string> layer_images[] = {
+      {"image\\map.dds", "world"},    {"image\\Character_Data.dds", "portrait"}, {"image\\ranking.dds", "ranking"},
+      {"image\\text.dds", "ranking"}, {"image\\Effect_Light.dds", "effects"},    {"image\\mouse.dds", "cursor"},
+  };
+  for (const auto& [image, layer] : layer_images) harness.data.WriteImage(image, 64, 64);
+  const std::string map =
+      "*START_POINT 0 0\n*END_POINT 1 0\n*LOWER_SHELL_URL map.dds\n*MAX_SHELL_WIDTH_HEIGHT 2 1\n"
+      "*LOWER_SHELL\n2 2\n*SIZZLE_SHELL\n0 -1 -1 -1 -1 0 -1 -1 -1 -1\n";
+  harness.data.Write("level.vmz", std::vector<uint8_t>(map.begin(), map.end()));
+  harness.Start();
+  ASSERT_TRUE(GetWorld()->LoadMap("level.vmz"));
+  DataCharacter walker;
+  ASSERT_TRUE(walker.Init());
+  GetPortrait()->SetCharacter(&walker);
+  GetPortrait()->SetVisible(true);
+  GetRanking()->SetViewOpen(true);
+  auto request = std::make_unique<EffectMessage>();
+  request->SetEffectType(effect_type::kLight);
+  harness.app.Post(std::move(request), 0.0f);
+  harness.platform.window.Log().calls.clear();
+  harness.Frame();
+  GetPortrait()->SetCharacter(nullptr);
+
+  std::map<int, std::string> layer_of_texture;
+  TextureManager& textures = *GetTextureManager();
+  for (const auto& [image, layer] : layer_images) {
+    // A map's request finds an image wherever the layers loaded it: among the program's or the map's.
+    const int index = textures.GetOrLoad(image, TextureLifetime::kMap);
+    const auto* texture = static_cast<const plat::FakeTexture*>(textures.GetTexture(index));
+    ASSERT_NE(texture, nullptr) << image;
+    layer_of_texture[texture->Id()] = layer;
+  }
+  std::vector<std::string> layers;
+  for (const plat::RenderCall& call : harness.platform.window.Log().calls) {
+    std::string layer;
+    if (const auto* quad = std::get_if<plat::QuadCall>(&call)) layer = layer_of_texture.at(quad->texture_id);
+    if (const auto* text = std::get_if<plat::TextCall>(&call)) layer = text->text == "logo" ? "scene" : "?";
+    if (!layer.empty() && (layers.empty() || layers.back() != layer)) layers.push_back(layer);
+  }
+  EXPECT_EQ(layers, (std::vector<std::string>{"world", "scene", "portrait", "ranking", "effects", "cursor"}));
 }
 
 TEST(GameAppFrame, WithoutASceneOnlyTheTimerAndTheMessagesRun) {

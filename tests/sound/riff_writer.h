@@ -22,7 +22,9 @@ inline void Append32(Bytes& out, uint32_t value) {
   Append16(out, value >> 16);
 }
 
-inline void AppendId(Bytes& out, std::string_view id) { out.insert(out.end(), id.begin(), id.end()); }
+inline void AppendId(Bytes& out, std::string_view id) {
+  for (const char letter : id) out.push_back(static_cast<uint8_t>(letter));
+}
 
 // A chunk with its identifier, its size (the body's, unless another is declared), the body and the pad byte
 // that follows an odd-sized body.

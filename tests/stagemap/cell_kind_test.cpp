@@ -6,17 +6,30 @@
 
 namespace {
 
-TEST(CellKind, TileCodesReadAsTheirKinds) {
+// Every kind that has a tile reads back from the tile it writes; paper from each of its five pictures.
+TEST(CellKind, EveryKindReadsBackFromTheTileItWrites) {
+  for (int number = static_cast<int>(CellKind::kEmpty); number <= static_cast<int>(CellKind::kTrap); ++number) {
+    const auto kind = static_cast<CellKind>(number);
+    plat::ScriptedRandom random{0, 1, 2, 3, 4};
+    const int pictures = kind == CellKind::kPaper ? kTileVariants : 1;
+    for (int picture = 0; picture < pictures; ++picture) {
+      const int tile = KindToTile(kind, random);
+      EXPECT_EQ(TileToKind(tile), kind) << "kind " << number << ", tile " << tile;
+    }
+  }
+}
+
+// A map may also hold a stone's second picture and the one-way passage's other directions; the markers, the
+// unused places of the atlas and codes outside it name no kind.
+TEST(CellKind, OtherTilesOfAKindAndTilesOfNone) {
   const struct {
     int tile;
     CellKind kind;
   } cases[] = {
-      {2, CellKind::kEmpty},   {20, CellKind::kPaper},  {24, CellKind::kPaper},   {7, CellKind::kStone},
-      {27, CellKind::kStone},  {8, CellKind::kMud},     {9, CellKind::kWormHole}, {10, CellKind::kFood},
-      {11, CellKind::kFilth},  {12, CellKind::kGate},   {13, CellKind::kOneWay},  {33, CellKind::kOneWay},
-      {53, CellKind::kOneWay}, {73, CellKind::kOneWay}, {14, CellKind::kMine},    {15, CellKind::kTrap},
-      {0, CellKind::kNone},    {3, CellKind::kNone},    {4, CellKind::kNone},     {25, CellKind::kNone},
-      {29, CellKind::kNone},   {40, CellKind::kNone},   {179, CellKind::kNone},   {-1, CellKind::kNone},
+      {27, CellKind::kStone}, {33, CellKind::kOneWay}, {53, CellKind::kOneWay}, {73, CellKind::kOneWay},
+      {0, CellKind::kNone},   {3, CellKind::kNone},    {4, CellKind::kNone},    {25, CellKind::kNone},
+      {29, CellKind::kNone},  {34, CellKind::kNone},   {40, CellKind::kNone},   {179, CellKind::kNone},
+      {-1, CellKind::kNone},
   };
   for (const auto& entry : cases) EXPECT_EQ(TileToKind(entry.tile), entry.kind) << entry.tile;
 }

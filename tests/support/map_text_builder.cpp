@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "stagemap/map_keys.h"
+
 namespace {
 
 int TileFor(char ground) {
@@ -44,21 +46,20 @@ std::string MapTextBuilder::Build() const {
   if (!object_cells.empty()) {
     text += "*MATTER 0\n\t*MATTER_DATA_COUNT " + std::to_string(object_cells.size()) + "\n\t*MATTER_DATA\n";
     for (size_t i = 0; i < object_cells.size(); ++i) {
-      text += "\t" + std::to_string(object_cells[i].x) + " " + std::to_string(object_cells[i].y) + " " +
-              std::to_string(i) + "\n";
+      text += '\t';
+      text += std::to_string(object_cells[i].x) + " " + std::to_string(object_cells[i].y) + " " + std::to_string(i);
+      text += '\n';
     }
     text += "\t*REF 0\n*MATTER_END\n\n";
   }
-  static const char* const kMaxUseKeys[kToolCount] = {"*MAXUSE_DIG",   "*MAXUSE_STONE", "*MAXUSE_MUD", "*MAXUSE_FOOD",
-                                                      "*MAXUSE_DIRTY", "*MAXUSE_GO",    "*MAXUSE_MINE"};
   text += "*GATE\n*GATE_COUNT " + std::to_string(gate_pairs.size()) + "\n";
   for (const auto& [a, b] : gate_pairs) {
     text +=
         std::to_string(a.x) + " " + std::to_string(a.y) + " " + std::to_string(b.x) + " " + std::to_string(b.y) + "\n";
   }
   text += "\n\n*MAXUSE\n";
-  for (int tool = 0; tool < kToolCount; ++tool) {
-    text += std::string(kMaxUseKeys[tool]) + " " + std::to_string(maximums[tool]) + "\n";
+  for (size_t tool = 0; tool < map_key::kToolMaxUse.size(); ++tool) {
+    text.append(map_key::kToolMaxUse[tool]).append(" ").append(std::to_string(maximums[tool])).append("\n");
   }
   return text + "*MAXUSE_END\n";
 }

@@ -37,7 +37,9 @@ std::vector<DataFile> BuildDataSet(const std::vector<PaintedImage>& images) {
   }
   for (const SoundAsset& sound : SoundAssets()) files.push_back({"sound/" + sound.name, EncodeWav(sound.make())});
   for (const MusicAsset& music : MusicAssets()) files.push_back({"sound/" + music.name, EncodeMidi(music.compose())});
-  for (const StageMapFile& map : BuildStageMaps(ReadLevelSources(LevelSourceFolder(), kStageCount))) {
+  std::vector<LevelSource> levels = ReadLevelSources(LevelSourceFolder(), kStageCount);
+  for (LevelSource& picked : ReadPickedSources(LevelSourceFolder(), kPickedStage)) levels.push_back(std::move(picked));
+  for (const StageMapFile& map : BuildStageMaps(levels)) {
     files.push_back({map.path, {map.text.begin(), map.text.end()}});
   }
   const std::string player = DefaultPlayerFile();

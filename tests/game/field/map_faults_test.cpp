@@ -78,16 +78,16 @@ void PrintTo(const FaultCase& fault, std::ostream* out) { *out << fault.name; }
 const MatterRecord& Slot(const StageWorld& world, int slot) { return world.GetMatters()[slot]; }
 
 const FaultCase kCases[] = {
-    // the size must be 1 to 100 each way and come before the grids.
+    // The size must be 1 to 100 each way and come before the grids.
     {"SizeAboveHundred", "*MAX_SHELL_WIDTH_HEIGHT 4 3", "*MAX_SHELL_WIDTH_HEIGHT 101 3", false},
     {"SizeZero", "*MAX_SHELL_WIDTH_HEIGHT 4 3", "*MAX_SHELL_WIDTH_HEIGHT 4 0", false},
     {"SizeNegative", "*MAX_SHELL_WIDTH_HEIGHT 4 3", "*MAX_SHELL_WIDTH_HEIGHT -4 3", false},
     {"SizeAfterTheGrids", "*MAX_SHELL_WIDTH_HEIGHT 4 3\n\n*LOWER_SHELL\n2 20 12 2 \n2 7 7 2 \n12 2 2 2 \n",
      "*LOWER_SHELL\n2 20 12 2 \n2 7 7 2 \n12 2 2 2 \n*MAX_SHELL_WIDTH_HEIGHT 4 3\n", false},
-    // start and end inside the map.
+    // Start and end inside the map.
     {"StartOutside", "*START_POINT 0 0", "*START_POINT 4 0", false},
     {"EndOutside", "*END_POINT 3 2", "*END_POINT 3 -1", false},
-    // an object in a slot outside 0 to 49 is skipped whole.
+    // An object in a slot outside 0 to 49 is skipped whole.
     {"SlotFifty", kMatterBlock, Matter("50", "1", "1 1 0\n", "0"), true,
      [](const StageWorld& world) {
        for (const MatterRecord& slot : world.GetMatters()) EXPECT_FALSE(slot.used);
@@ -100,7 +100,7 @@ const FaultCase kCases[] = {
        EXPECT_EQ(Slot(world, 3).points, (std::vector<MatterPoint>{{1, 1, 4}}));
        EXPECT_TRUE(world.GetLowerLayer().At(2, 1).editable);
      }},
-    // at most 100 points are kept; a negative count reads none.
+    // At most 100 points are kept; a negative count reads none.
     {"HundredAndFiftyPoints", kMatterBlock,
      Matter("0", "150",
             Repeat(150,
@@ -118,19 +118,19 @@ const FaultCase kCases[] = {
        EXPECT_TRUE(Slot(world, 0).points.empty());
        EXPECT_TRUE(world.GetLowerLayer().At(1, 1).editable);
      }},
-    // points outside the map are dropped.
+    // Points outside the map are dropped.
     {"PointsOutsideTheMap", kMatterBlock, Matter("0", "4", "4 1 0\n1 -1 1\n1 1 2\n200 200 3\n", "0"), true,
      [](const StageWorld& world) {
        EXPECT_EQ(Slot(world, 0).points, (std::vector<MatterPoint>{{1, 1, 2}}));
      }},
-    // a size line after the objects leaves out their points outside the map it makes.
+    // A size line after the objects leaves out their points outside the map it makes.
     {"SizeShrinksAfterTheObjects", "*MAXUSE_END\n",
      "*MAXUSE_END\n" + Matter("4", "2", "1 1 5\n3 2 6\n", "0") + "*END_POINT 1 1\n*MAX_SHELL_WIDTH_HEIGHT 2 2\n", true,
      [](const StageWorld& world) {
        EXPECT_EQ(Slot(world, 4).points, (std::vector<MatterPoint>{{1, 1, 5}}));
        EXPECT_EQ(Slot(world, 0).points, (std::vector<MatterPoint>{{1, 1, 0}}));
      }},
-    // image lines beyond 50 are ignored; the base map's image is the first of them.
+    // Image lines beyond 50 are ignored; the base map's image is the first of them.
     {"FiftyOneMoreImages", "*MAXUSE_END\n",
      "*MAXUSE_END\n" + Repeat(51, [](int i) { return "\t*UPPER_SHELL_URL image" + std::to_string(i) + ".dds\n"; }) +
          Matter("1", "1", "2 1 0\n", "49") + Matter("2", "1", "3 1 0\n", "50"),
@@ -140,7 +140,7 @@ const FaultCase kCases[] = {
        EXPECT_TRUE(Slot(world, 1).used);
        EXPECT_FALSE(Slot(world, 2).used);
      }},
-    // an image index outside the images read leaves the slot unused; its points still cover their cells.
+    // An image index outside the images read leaves the slot unused; its points still cover their cells.
     {"RefBeyondTheImages", "\t*REF 0", "\t*REF 1", true,
      [](const StageWorld& world) {
        EXPECT_FALSE(Slot(world, 0).used);
@@ -154,14 +154,14 @@ const FaultCase kCases[] = {
        EXPECT_TRUE(world.GetLowerLayer().At(2, 1).editable);
      }},
     {"RefNegative", "\t*REF 0", "\t*REF -1", true, [](const StageWorld& world) { EXPECT_FALSE(Slot(world, 0).used); }},
-    // more than 64 gate lines load; line i takes colour i mod 64.
+    // More than 64 gate lines load; line i takes colour i mod 64.
     {"SixtySixGateLines", kGateLines, "*GATE_COUNT 66\n" + Repeat(66, [](int) { return std::string("2 0 0 2\n"); }),
      true,
      [](const StageWorld& world) {
        plat::LcgRandom same_sequence;
        EXPECT_EQ(world.GetGates().At(2, 0).colour, DrawGateColours(66, same_sequence)[65 % 64]);
      }},
-    // gate lines that leave the map or land on another kind are ignored; a short list ends early.
+    // Gate lines that leave the map or land on another kind are ignored; a short list ends early.
     {"GateEndOutside", kGateLines, "*GATE_COUNT 2\n2 0 4 2\n0 2 2 0\n", true,
      [](const StageWorld& world) {
        EXPECT_EQ(world.GetGates().At(0, 2).partner_x, 2);
@@ -178,20 +178,20 @@ const FaultCase kCases[] = {
        EXPECT_TRUE(world.GetGates().At(2, 0).used);
        EXPECT_EQ(world.GetToolUses()[0].maximum, 2);
      }},
-    // a level without gate lines keeps no gate of the level before.
+    // A level without gate lines keeps no gate of the level before.
     {"GatesOfTheLevelBefore", kGateLines, "", true,
      [](const StageWorld& world) {
        EXPECT_FALSE(world.GetGates().At(2, 0).used);
        EXPECT_FALSE(world.GetGates().At(0, 2).used);
      },
      true},
-    // a point list cut short keeps the points read and uses no value it did not read.
+    // A point list cut short keeps the points read and uses no value it did not read.
     {"PointListCutShort", kMatterBlock, Matter("0", "3", "1 1 0\n2\n", "0"), true,
      [](const StageWorld& world) {
        EXPECT_TRUE(Slot(world, 0).used);
        EXPECT_EQ(Slot(world, 0).points, (std::vector<MatterPoint>{{1, 1, 0}}));
      }},
-    // nothing of the level before lingers; the lower layer is required.
+    // Nothing of the level before lingers; the lower layer is required.
     {"NoLimitLines", "*MAXUSE_DIG 2\n*MAXUSE_STONE 1\n", "", true,
      [](const StageWorld& world) {
        EXPECT_EQ(world.GetToolUses()[0], (ToolUse{0, 0}));
@@ -208,7 +208,7 @@ const FaultCase kCases[] = {
      },
      true},
     {"NoLowerLayer", "*LOWER_SHELL\n", "", false},
-    // names must be bare file names.
+    // Names must be bare file names.
     {"AtlasLeavesItsFolder", "map.dds", "../secret.dds", true,
      [](const StageWorld& world) { EXPECT_EQ(world.GetLowerAtlas(), "image\\map.dds"); }, false,
      "tile atlas name refused, map.dds used: ../secret.dds"},
@@ -235,7 +235,7 @@ const FaultCase kCases[] = {
      [](const StageWorld& world) { EXPECT_EQ(world.GetToolUses()[0].maximum, 3); }},
     {"LongKeyLine", "*MAXUSE_DIG 2", "*MAXUSE_DIG" + std::string(300, ' ') + "5", true,
      [](const StageWorld& world) { EXPECT_EQ(world.GetToolUses()[0].maximum, 5); }},
-    // maximums stay within 0 to 999.
+    // Maximums stay within 0 to 999.
     {"NegativeMaximum", "*MAXUSE_DIG 2", "*MAXUSE_DIG -5", true,
      [](const StageWorld& world) {
        EXPECT_EQ(world.GetToolUses()[0], (ToolUse{0, 0}));

@@ -24,17 +24,20 @@ TEST(Determinism, ASecondRunGivesTheBuiltFolderByteForByte) {
     ASSERT_TRUE(on_disk) << file.path;
     EXPECT_TRUE(*on_disk == file.bytes) << file.path << " differs between two runs";
   }
-  int images = 0, sounds = 0, music = 0, maps = 0;
+  int images = 0, sounds = 0, music = 0, maps = 0, editor_maps = 0;
   for (const std::string& path : written) {
     images += path.starts_with("image/") && path.ends_with(".dds");
     sounds += path.starts_with("sound/") && path.ends_with(".wav");
     music += path.starts_with("sound/") && path.ends_with(".mid");
     maps += path.starts_with("mapdata/") && path.ends_with(".vmz");
+    editor_maps += path.starts_with("data/") && path.ends_with(".vmz");
   }
   EXPECT_EQ(images, 37);  // the 36 the game cuts from, and the window icon
   EXPECT_EQ(sounds, 26);
   EXPECT_EQ(music, 4);
-  EXPECT_EQ(maps, 35);
+  // The stages' 35 levels and the three maps offered to be picked; the editor's folder has the 35.
+  EXPECT_EQ(maps, 38);
+  EXPECT_EQ(editor_maps, 35);
   EXPECT_EQ(written.count("userdata.dat"), 1u);
 }
 

@@ -7,13 +7,14 @@
 
 #include "built_data.h"
 #include "game/run/nav_grid.h"
+#include "stagemap/cell_kind.h"
 #include "support/run_fixture.h"
 
 namespace {
 
 using assets_test::Picture;
 
-constexpr int kTile = 24, kAtlasColumns = 20;
+constexpr int kTile = 24;
 constexpr int kCentre = kTile / 2;
 // How far either side of the centre line the arrow's cross-sections are measured.
 constexpr int kBand = 4;

@@ -1,11 +1,10 @@
-// The stage maps of the built data folder: one for every level, each read back unchanged by the editor,
-// loaded by the game, and cleared by the creature's own walk once the level's intended tools are placed,
-// for every seed tried; without them the walk does not clear it for all of those seeds.
+// The stage maps of the built data folder: one for every level and for every map offered to be picked,
+// each read back unchanged by the editor, loaded by the game, and cleared by the creature's own walk once
+// the level's intended tools are placed, for every seed tried; without them the walk fails for some seed.
 #include "tools/assetgen/maps/stage_maps.h"
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -14,50 +13,58 @@
 #include "built_data.h"
 #include "editor/model/editor_map_reader.h"
 #include "editor/model/editor_map_writer.h"
+#include "level_runs.h"
 #include "platform/files.h"
-#include "support/run_fixture.h"
 
 namespace {
 
 using assetgen::LevelSource;
+using assets_test::DefaultLevels;
+using assets_test::LevelName;
 
-constexpr std::array<uint32_t, 5> kSeeds = {1, 7, 42, 1234, 31337};
-// Long enough for the creature to walk 400 cells.
-constexpr int kFrameLimit = 400 * 25;
+constexpr uint32_t kSeeds = 50;
+// Long enough for the creature to walk 600 cells.
+constexpr int kFrameLimit = 600 * 25;
 
-const std::vector<LevelSource>& Levels() {
-  static const std::vector<LevelSource> levels =
-      assetgen::ReadLevelSources(assetgen::LevelSourceFolder(), assetgen::kStageCount);
-  return levels;
-}
+std::string Text(const std::vector<uint8_t>& bytes) { return {bytes.begin(), bytes.end()}; }
 
-std::vector<uint8_t> BuiltMap(int stage, int level) {
-  const auto bytes = plat::Files(assets_test::BuiltDataFolder()).ReadAll(assetgen::StageMapPath(stage, level));
-  return bytes ? *bytes : std::vector<uint8_t>{};
-}
-
-TEST(StageMaps, EveryStageHasItsSevenLevelsInTheBuiltFolder) {
+TEST(StageMaps, EveryLevelIsInTheBuiltFolderAndEveryStageLevelInTheEditorsToo) {
   std::set<std::pair<int, int>> levels;
-  for (const LevelSource& level : Levels()) levels.insert({level.stage, level.level});
+  std::set<std::string> picked;
+  const plat::Files built(assets_test::BuiltDataFolder());
+  for (const LevelSource& level : DefaultLevels()) {
+    SCOPED_TRACE(LevelName(level));
+    const std::vector<uint8_t> map = assets_test::BuiltMap(level);
+    EXPECT_FALSE(map.empty());
+    if (!level.name.empty()) {
+      picked.insert(level.name);
+      continue;
+    }
+    levels.insert({level.stage, level.level});
+    EXPECT_EQ(built.ReadAll(assetgen::EditorCopyPath(level)), map);
+  }
   for (int stage = 0; stage < assetgen::kStageCount; ++stage) {
     for (int level = 1; level <= assetgen::kLevelsPerStage; ++level) {
       EXPECT_EQ(levels.count({stage, level}), 1u) << "stage " << stage << " level " << level;
-      EXPECT_FALSE(BuiltMap(stage, level).empty()) << assetgen::StageMapPath(stage, level);
     }
   }
-  EXPECT_EQ(Levels().size(), static_cast<size_t>(assetgen::kStageCount * assetgen::kLevelsPerStage));
+  EXPECT_EQ(levels.size(), static_cast<size_t>(assetgen::kStageCount * assetgen::kLevelsPerStage));
+  // Picked maps keep clear of the names the stages' levels are opened by.
+  EXPECT_EQ(picked.size(), 3u);
+  for (const std::string& name : picked) EXPECT_NE(name.rfind("data", 0), 0u) << name;
 }
 
 TEST(StageMaps, TheEditorReadsEachMapBackToTheSameBytes) {
   plat::LcgRandom random;
-  for (const LevelSource& level : Levels()) {
-    const std::vector<uint8_t> bytes = BuiltMap(level.stage, level.level);
-    const std::string text(bytes.begin(), bytes.end());
+  int larger_than_the_field = 0;
+  for (const LevelSource& level : DefaultLevels()) {
+    const std::string text = Text(assets_test::BuiltMap(level));
     const std::optional<StageMap> map = ReadEditorMap(text, random);
-    ASSERT_TRUE(map) << assetgen::StageMapPath(level.stage, level.level);
-    EXPECT_EQ(WriteEditorMap(*map), text) << assetgen::StageMapPath(level.stage, level.level);
-    EXPECT_LE(std::max(map->width, map->height), 20);
+    ASSERT_TRUE(map) << LevelName(level);
+    EXPECT_EQ(WriteEditorMap(*map), text) << LevelName(level);
+    if (std::max(map->width, map->height) > 20) ++larger_than_the_field;
   }
+  EXPECT_GE(larger_than_the_field, 10);
 }
 
 TEST(StageMaps, SourcesThatMakeNoLevelAreRefused) {
@@ -73,6 +80,8 @@ TEST(StageMaps, SourcesThatMakeNoLevelAreRefused) {
       "level 1\n#S..E#\nsolution dig 9,0\n",       // a placement outside the level
       "level 1\ntools dig=two\n#S.E#\n",           // a limit that is not a number
       "level 1\ntools dig=101\n#S.E#\n",           // a limit beyond the editor's range
+      "level 1\nname ../up\n#S.E#\n",              // a name that would leave the map folder
+      "level 1\nname two words\n#S.E#\n",          // a name of two words
   };
   for (const std::string& text : damaged) {
     SCOPED_TRACE(text);
@@ -80,80 +89,42 @@ TEST(StageMaps, SourcesThatMakeNoLevelAreRefused) {
   }
 }
 
-class StageMapRun : public run_test::RunTest, public testing::WithParamInterface<std::pair<int, int>> {
+class StageMapRun : public assets_test::LevelRunTest, public testing::WithParamInterface<size_t> {
  protected:
-  const LevelSource& Source() const {
-    for (const LevelSource& level : Levels()) {
-      if (level.stage == GetParam().first && level.level == GetParam().second) return level;
-    }
-    throw std::logic_error("no source for the level");
-  }
-
-  // Loads the built map afresh, places the solution's tools when asked, and lets the creature walk until
-  // the run ends or the frames run out. The player is taken to shoot every enemy the moment it appears, so
-  // what is measured is the puzzle itself, not what the enemies drop.
-  void Run(uint32_t seed, bool solved) {
-    const LevelSource& level = Source();
-    // The name the play scene opens.
-    Load("mapdata\\data" + std::to_string(level.stage) + "_" + std::to_string(level.level) + ".vmz",
-         BuiltMap(level.stage, level.level));
-    if (solved) PlaceSolution(level);
-    random.Seed(seed);
-    play.SetCreature(creature.get());
-    ASSERT_TRUE(play.Start());
-    RunUntil(
-        [&] {
-          play.GetEnemies().Clear();
-          return Ended();
-        },
-        kFrameLimit);
-  }
-
-  // Each placement as the edit phase makes it: the tool's rules and its uses decide.
-  void PlaceSolution(const LevelSource& level) {
-    for (const assetgen::ToolPlacement& placement : level.solution) {
-      world.SetSelectedKind(placement.kind);
-      world.SetOneWayCode(placement.tile);
-      const CellKind under = WorldKind(placement.cell.x, placement.cell.y);
-      ASSERT_TRUE(world.UseTool(under)) << "placement at " << placement.cell.x << "," << placement.cell.y;
-      world.SetCell(placement.cell.x, placement.cell.y);
-    }
-  }
+  const LevelSource& Source() const { return DefaultLevels().at(GetParam()); }
 };
 
-TEST_P(StageMapRun, LoadsAndIsSolved) {
+TEST_P(StageMapRun, LoadsAndIsSolvedForEverySeed) {
   const LevelSource& level = Source();
-  for (const uint32_t seed : kSeeds) {
+  for (uint32_t seed = 1; seed <= kSeeds; ++seed) {
     SCOPED_TRACE("seed " + std::to_string(seed));
-    Run(seed, true);
+    LoadLevel(level);
     EXPECT_EQ(world.GetStartCell(), level.map.start);
     EXPECT_EQ(world.GetEndCell(), level.map.end);
-    EXPECT_TRUE(play.IsCleared());
-    EXPECT_FALSE(play.IsFailed());
+    ASSERT_TRUE(Place(level.solution));
+    ASSERT_EQ(Run(seed, kFrameLimit), Outcome::kCleared) << "the run ended at " << play.GetCell().x << ","
+                                                         << play.GetCell().y << " after " << FramesTaken() << " frames";
   }
 }
 
-TEST_P(StageMapRun, IsNotClearedForEverySeedWithoutTools) {
-  int cleared = 0;
-  for (const uint32_t seed : kSeeds) {
-    Run(seed, false);
-    cleared += play.IsCleared() ? 1 : 0;
+TEST_P(StageMapRun, IsNotClearedForSomeSeedWithoutTools) {
+  bool failed = false;
+  for (uint32_t seed = 1; seed <= kSeeds && !failed; ++seed) {
+    LoadLevel(Source());
+    failed = Run(seed, kFrameLimit) != Outcome::kCleared;
   }
-  EXPECT_LT(cleared, static_cast<int>(kSeeds.size()));
+  EXPECT_TRUE(failed);
 }
 
-std::vector<std::pair<int, int>> AllLevels() {
-  std::vector<std::pair<int, int>> levels;
-  for (int stage = 0; stage < assetgen::kStageCount; ++stage) {
-    for (int level = 1; level <= assetgen::kLevelsPerStage; ++level) levels.push_back({stage, level});
-  }
-  return levels;
+std::vector<size_t> AllLevels() {
+  std::vector<size_t> indices(DefaultLevels().size());
+  for (size_t index = 0; index < indices.size(); ++index) indices[index] = index;
+  return indices;
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLevel, StageMapRun, testing::ValuesIn(AllLevels()),
-                         [](const testing::TestParamInfo<std::pair<int, int>>& info) {
-                           return "Stage" + std::to_string(info.param.first) + "Level" +
-                                  std::to_string(info.param.second);
+                         [](const testing::TestParamInfo<size_t>& info) {
+                           return LevelName(DefaultLevels().at(info.param));
                          });
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "tools/assetgen/maps/level_source.h"
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <charconv>
 #include <fstream>
 #include <map>
@@ -112,6 +114,16 @@ ToolPlacement Placement(const std::string& tool, const std::string& cell, int li
   return placement;
 }
 
+// A map's own name becomes its file name, so it may hold letters only: nothing that leaves the folder.
+std::string MapName(std::istringstream& words, int line) {
+  std::string name, rest;
+  words >> name;
+  const bool letters =
+      !name.empty() && std::all_of(name.begin(), name.end(), [](unsigned char c) { return std::isalpha(c) != 0; });
+  if (!letters || (words >> rest)) Fail(line, "a map name is one word of letters");
+  return name;
+}
+
 void ReadSolution(std::istringstream& words, int line, std::vector<ToolPlacement>& solution) {
   std::string tool, cell;
   while (words >> tool) {
@@ -196,6 +208,8 @@ std::vector<LevelSource> ParseStageSource(int stage, const std::string& text) {
       Fail(line, "expected 'level'");
     } else if (keyword == "tools") {
       ReadTools(words, line, draft->source.map);
+    } else if (keyword == "name") {
+      draft->source.name = MapName(words, line);
     } else if (keyword == "solution") {
       ReadSolution(words, line, draft->source.solution);
     } else {
@@ -206,17 +220,34 @@ std::vector<LevelSource> ParseStageSource(int stage, const std::string& text) {
   return levels;
 }
 
+namespace {
+
+std::vector<LevelSource> ReadSourceFile(const std::filesystem::path& path, int stage) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) throw std::runtime_error("cannot read " + path.string());
+  std::ostringstream text;
+  text << file.rdbuf();
+  return ParseStageSource(stage, text.str());
+}
+
+}  // namespace
+
 std::vector<LevelSource> ReadLevelSources(const std::filesystem::path& folder, int stages) {
   std::vector<LevelSource> levels;
   for (int stage = 0; stage < stages; ++stage) {
-    const std::filesystem::path path = folder / ("stage" + std::to_string(stage) + ".txt");
-    std::ifstream file(path, std::ios::binary);
-    if (!file) throw std::runtime_error("cannot read " + path.string());
-    std::ostringstream text;
-    text << file.rdbuf();
-    for (LevelSource& level : ParseStageSource(stage, text.str())) levels.push_back(std::move(level));
+    for (LevelSource& level : ReadSourceFile(folder / ("stage" + std::to_string(stage) + ".txt"), stage)) {
+      levels.push_back(std::move(level));
+    }
   }
   return levels;
+}
+
+std::vector<LevelSource> ReadPickedSources(const std::filesystem::path& folder, int stage) {
+  std::vector<LevelSource> maps = ReadSourceFile(folder / "picked.txt", stage);
+  for (const LevelSource& map : maps) {
+    if (map.name.empty()) throw std::runtime_error("picked map " + std::to_string(map.level) + " has no name");
+  }
+  return maps;
 }
 
 std::filesystem::path LevelSourceFolder() { return ASSETGEN_LEVEL_SOURCES; }

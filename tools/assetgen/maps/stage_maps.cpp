@@ -11,6 +11,10 @@ namespace {
 
 constexpr uint32_t kTilingSeed = 20261214;
 
+std::string StageMapFileName(int stage, int level) {
+  return "data" + std::to_string(stage) + "_" + std::to_string(level) + ".vmz";
+}
+
 }  // namespace
 
 StageMap TiledStageMap(const LevelSource& level) {
@@ -35,14 +39,20 @@ StageMap TiledStageMap(const LevelSource& level) {
   return map;
 }
 
-std::string StageMapPath(int stage, int level) {
-  return "mapdata/data" + std::to_string(stage) + "_" + std::to_string(level) + ".vmz";
+std::string StageMapPath(int stage, int level) { return "mapdata/" + StageMapFileName(stage, level); }
+
+std::string MapPath(const LevelSource& level) {
+  return level.name.empty() ? StageMapPath(level.stage, level.level) : "mapdata/" + level.name + ".vmz";
 }
+
+std::string EditorCopyPath(const LevelSource& level) { return "data/" + StageMapFileName(level.stage, level.level); }
 
 std::vector<StageMapFile> BuildStageMaps(const std::vector<LevelSource>& levels) {
   std::vector<StageMapFile> files;
   for (const LevelSource& level : levels) {
-    files.push_back({StageMapPath(level.stage, level.level), WriteEditorMap(TiledStageMap(level))});
+    std::string text = WriteEditorMap(TiledStageMap(level));
+    if (level.name.empty()) files.push_back({EditorCopyPath(level), text});
+    files.push_back({MapPath(level), std::move(text)});
   }
   return files;
 }
