@@ -29,6 +29,7 @@ struct PickedFile {
 class Dialogs {
  public:
   virtual ~Dialogs() = default;
+  // A box with more than an OK button asks a question and carries a warning sign.
   virtual DialogAnswer ShowMessage(std::string_view text, std::string_view title, DialogButtons buttons) = 0;
   // The start-up question "풀스크린으로 하시겠습니까?": true for "OK !!", false for "NO~~...", Esc or closing.
   virtual bool AskFullscreen() = 0;

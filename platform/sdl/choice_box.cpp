@@ -20,6 +20,22 @@ size_t MoveFocus(size_t focus, size_t count) {
   return focus;
 }
 
+// A yellow triangle with an exclamation mark, as tall as two lines of text, on the current line.
+void DrawWarningSign() {
+  const float side = 2 * ImGui::GetTextLineHeightWithSpacing();
+  const ImVec2 at = ImGui::GetCursorScreenPos();
+  ImDrawList& draw = *ImGui::GetWindowDrawList();
+  const ImVec2 top(at.x + side / 2, at.y);
+  const ImVec2 left(at.x, at.y + side);
+  const ImVec2 right(at.x + side, at.y + side);
+  draw.AddTriangleFilled(top, left, right, IM_COL32(255, 204, 0, 255));
+  draw.AddTriangle(top, left, right, IM_COL32(96, 72, 0, 255));
+  const ImVec2 mark = ImGui::CalcTextSize("!");
+  draw.AddText(ImVec2(top.x - mark.x / 2, at.y + side - mark.y - 2), IM_COL32(0, 0, 0, 255), "!");
+  ImGui::Dummy(ImVec2(side, side));
+  ImGui::SameLine();
+}
+
 float ButtonWidth(std::string_view label) {
   const float text = ImGui::CalcTextSize(label.data(), label.data() + label.size()).x;
   return std::max(kMinButtonWidth, text + 2 * ImGui::GetStyle().FramePadding.x);
@@ -55,7 +71,7 @@ size_t DrawButtons(std::span<const std::string_view> labels, size_t focus, float
 }  // namespace
 
 size_t RunChoiceBox(ModalState& modal, std::string_view title, std::string_view text,
-                    std::span<const std::string_view> labels) {
+                    std::span<const std::string_view> labels, bool warning) {
   const size_t dismissed = labels.size() - 1;
   size_t answer = dismissed;
   size_t focus = 0;
@@ -63,8 +79,10 @@ size_t RunChoiceBox(ModalState& modal, std::string_view title, std::string_view 
   window.Cover(text);
   for (std::string_view label : labels) window.Cover(label);
   window.Run([&](const DialogKeys& keys) {
+    const float line_start = ImGui::GetCursorPosX();
+    if (warning) DrawWarningSign();
     DrawText(text);
-    const float text_width = ImGui::GetItemRectSize().x;
+    const float text_width = ImGui::GetItemRectMax().x - ImGui::GetWindowPos().x - line_start;
     ImGui::Spacing();
     focus = MoveFocus(focus, labels.size());
     const size_t clicked = DrawButtons(labels, focus, text_width);

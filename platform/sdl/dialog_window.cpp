@@ -30,12 +30,15 @@ bool IsTextInput(const SDL_Event& event) { return event.type == SDL_TEXTINPUT ||
 // Marks the dialogs' own windows, to tell them from the program's windows.
 constexpr const char* kDialogWindowMark = "plat.dialog";
 
-// A window of the program's own, not a dialog's, was asked to close: the program is to end.
-bool ClosesProgramWindow(const SDL_Event& event) {
-  if (event.type != SDL_WINDOWEVENT || event.window.event != SDL_WINDOWEVENT_CLOSE) return false;
+// A window event of a window of the program's own, not a dialog's.
+bool IsProgramWindowEvent(const SDL_Event& event, Uint8 what) {
+  if (event.type != SDL_WINDOWEVENT || event.window.event != what) return false;
   SDL_Window* window = SDL_GetWindowFromID(event.window.windowID);
   return window && !SDL_GetWindowData(window, kDialogWindowMark);
 }
+
+// A window of the program's own was asked to close: the program is to end.
+bool ClosesProgramWindow(const SDL_Event& event) { return IsProgramWindowEvent(event, SDL_WINDOWEVENT_CLOSE); }
 
 // The window a mouse or window event is addressed to, or 0 for events that belong to no window.
 uint32_t TargetWindow(const SDL_Event& event) {
@@ -59,7 +62,7 @@ uint32_t TargetWindow(const SDL_Event& event) {
 void DialogWindow::SdlDeleter::operator()(SDL_Window* window) const { SDL_DestroyWindow(window); }
 void DialogWindow::SdlDeleter::operator()(SDL_Renderer* renderer) const { SDL_DestroyRenderer(renderer); }
 
-DialogWindow::DialogWindow(ModalState& modal, std::string_view title) : modal_scope_(modal) {
+DialogWindow::DialogWindow(ModalState& modal, std::string_view title) : modal_(modal), modal_scope_(modal) {
   const std::string caption(title);
   window_.reset(SDL_CreateWindow(caption.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1, 1,
                                  SDL_WINDOW_HIDDEN | SDL_WINDOW_ALWAYS_ON_TOP));
@@ -188,7 +191,8 @@ DialogKeys DialogWindow::TakeEvents() {
 // Hands one event to the dialog; true when the frame should run before the next event is taken. Keys and
 // text are the dialog's whichever window they were addressed to: it is modal, and keys that a tool sends
 // to its window carry the id of the window that has the keyboard focus (or none). Closing a program window
-// ends the program as a quit request does; other mouse and window events of other windows are dropped.
+// ends the program as a quit request does; a program window uncovered is drawn again from its last frame;
+// other mouse and window events of other windows are dropped.
 bool DialogWindow::Dispatch(const SDL_Event& event, DialogKeys& keys) {
   if (event.type == SDL_QUIT || ClosesProgramWindow(event)) {
     quit_requested_ = true;
@@ -210,7 +214,10 @@ bool DialogWindow::Dispatch(const SDL_Event& event, DialogKeys& keys) {
     ImGui_ImplSDL2_ProcessEvent(&event);
     return true;
   }
-  if (!IsTextInput(event) && TargetWindow(event) != window_id_) return false;
+  if (!IsTextInput(event) && TargetWindow(event) != window_id_) {
+    if (IsProgramWindowEvent(event, SDL_WINDOWEVENT_EXPOSED) && modal_.repaint_program) modal_.repaint_program();
+    return false;
+  }
   if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE) {
     keys.close_box = true;
     return true;

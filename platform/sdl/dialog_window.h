@@ -63,6 +63,7 @@ class DialogWindow {
   bool Dispatch(const SDL_Event& event, DialogKeys& keys);
   void AwaitKeyReleases();
 
+  ModalState& modal_;
   ModalScope modal_scope_;
   DialogFont font_;
   std::unique_ptr<SDL_Window, SdlDeleter> window_;

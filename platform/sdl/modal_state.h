@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 namespace plat::sdl {
 
 // Shared by the SDL services: while a dialog runs its own loop, the game's input is not acquired and the
@@ -7,6 +9,9 @@ namespace plat::sdl {
 struct ModalState {
   int open_dialogs = 0;
   int closed_dialogs = 0;  // counts every dialog that has closed
+  // Draws the program's window again from its last frame, when a dialog's loop sees it uncovered: no frame
+  // of the program runs meanwhile, and without it the window would keep the picture of what covered it.
+  std::function<void()> repaint_program;
   bool DialogOpen() const { return open_dialogs > 0; }
 };
 

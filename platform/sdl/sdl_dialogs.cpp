@@ -36,7 +36,8 @@ DialogAnswer SdlDialogs::ShowMessage(std::string_view text, std::string_view tit
   const std::span<const std::string_view> labels = buttons == DialogButtons::kYesNo
                                                        ? std::span<const std::string_view>(kYesNoLabels)
                                                        : std::span<const std::string_view>(kYesNoCancelLabels);
-  return kYesNoCancelAnswers[RunChoiceBox(modal_, title, text, labels)];
+  // Each question the programs ask in a box is one to think twice about: it carries the warning sign.
+  return kYesNoCancelAnswers[RunChoiceBox(modal_, title, text, labels, true)];
 }
 
 bool SdlDialogs::AskFullscreen() {

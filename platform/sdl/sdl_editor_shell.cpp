@@ -46,6 +46,7 @@ SdlEditorShell::SdlEditorShell(ModalState& modal)
             std::make_unique<ViewScrollBar>(ScrollBar::kVertical)} {}
 
 SdlEditorShell::~SdlEditorShell() {
+  modal_.repaint_program = nullptr;
   if (context_) {
     ImGui::SetCurrentContext(context_);
     ImGui_ImplSDLRenderer_Shutdown();
@@ -100,6 +101,7 @@ bool SdlEditorShell::Create(bool) {
   ImGui::GetStyle().FramePadding = ImVec2(4, 2);
   ImGui_ImplSDL2_InitForSDLRenderer(window_.get());
   ImGui_ImplSDLRenderer_Init(view_renderer_->Handle());
+  modal_.repaint_program = [this] { ShowDrawData(); };
   SDL_RaiseWindow(window_.get());
   return true;
 }
@@ -225,6 +227,8 @@ PointF SdlEditorShell::CursorPosition() const {
 void SdlEditorShell::Present() {
   if (!context_) return;
   ImGui::SetCurrentContext(context_);
+  events_.insert(events_.end(), frame_events_.begin(), frame_events_.end());
+  frame_events_.clear();
   if (font_->NeedsLoad()) {
     ImGui_ImplSDLRenderer_DestroyFontsTexture();
     font_->Load(*ImGui::GetIO().Fonts);
@@ -236,15 +240,24 @@ void SdlEditorShell::Present() {
   DrawChildDialogs();
   menu_open_ = ImGui::IsPopupOpen("", ImGuiPopupFlags_AnyPopupId | ImGuiPopupFlags_AnyPopupLevel);
   ImGui::Render();
+  ShowDrawData();
+}
 
-  SDL_Renderer* renderer = view_renderer_->Handle();
-  SDL_SetRenderTarget(renderer, nullptr);
-  const ImVec4 background = ImGui::GetStyle().Colors[ImGuiCol_WindowBg];
-  SDL_SetRenderDrawColor(renderer, static_cast<Uint8>(background.x * 255), static_cast<Uint8>(background.y * 255),
-                         static_cast<Uint8>(background.z * 255), 255);
-  SDL_RenderClear(renderer);
-  ImGui_ImplSDLRenderer_RenderDrawData(ImGui::GetDrawData());
-  SDL_RenderPresent(renderer);
+// The frame's draw lists stay valid until the next frame begins.
+void SdlEditorShell::ShowDrawData() {
+  ImGuiContext* outer = ImGui::GetCurrentContext();
+  ImGui::SetCurrentContext(context_);
+  if (ImDrawData* frame = ImGui::GetDrawData()) {
+    SDL_Renderer* renderer = view_renderer_->Handle();
+    SDL_SetRenderTarget(renderer, nullptr);
+    const ImVec4 background = ImGui::GetStyle().Colors[ImGuiCol_WindowBg];
+    SDL_SetRenderDrawColor(renderer, static_cast<Uint8>(background.x * 255), static_cast<Uint8>(background.y * 255),
+                           static_cast<Uint8>(background.z * 255), 255);
+    SDL_RenderClear(renderer);
+    ImGui_ImplSDLRenderer_RenderDrawData(frame);
+    SDL_RenderPresent(renderer);
+  }
+  ImGui::SetCurrentContext(outer);
 }
 
 void SdlEditorShell::DrawMainDialog() {
@@ -253,8 +266,9 @@ void SdlEditorShell::DrawMainDialog() {
   ImGui::Begin("##main", nullptr, kMainFlags);
   DrawMenu();
   const ImVec2 client(0, menu_height_);
-  DrawControls(states_, client,
-               [this](int id, int code) { Post({.kind = ShellEvent::Kind::kCommand, .id = id, .code = code}); });
+  DrawControls(states_, client, [this](int id, int code) {
+    PostFromFrame({.kind = ShellEvent::Kind::kCommand, .id = id, .code = code});
+  });
   DrawSquares(main_.squares, client);
   DrawView();
   ImGui::End();
@@ -266,7 +280,7 @@ void SdlEditorShell::DrawMenu() {
   for (const Menu& menu : main_.menus) {
     if (!ImGui::BeginMenu(menu.text.c_str())) continue;
     for (const MenuItem& item : menu.items) {
-      if (ImGui::MenuItem(item.text.c_str())) Post({.kind = ShellEvent::Kind::kCommand, .id = item.id});
+      if (ImGui::MenuItem(item.text.c_str())) PostFromFrame({.kind = ShellEvent::Kind::kCommand, .id = item.id});
     }
     ImGui::EndMenu();
   }
@@ -280,7 +294,7 @@ void SdlEditorShell::DrawView() {
   ImGui::Image(view_renderer_->FinishedFrame(), size);
   const auto scroll = [this](ScrollBar bar) {
     return [this, bar](ScrollRequest request, int thumb) {
-      Post({.kind = ShellEvent::Kind::kScroll, .bar = bar, .request = request, .thumb = thumb});
+      PostFromFrame({.kind = ShellEvent::Kind::kScroll, .bar = bar, .request = request, .thumb = thumb});
     };
   };
   bars_[static_cast<size_t>(ScrollBar::kHorizontal)]->Draw(ImVec2(origin.x, origin.y + size.y), size.x,
@@ -305,7 +319,9 @@ void SdlEditorShell::DrawChildDialogs() {
     const int id = handle;
     if (ImGui::Begin(title.c_str(), &open, kChildFlags)) {
       DrawControls(dialog.states, ImVec2(0, title_height), [this, id](int control, int code) {
-        if (code == kNotifyClicked) Post({.kind = ShellEvent::Kind::kDialogCommand, .id = control, .dialog = id});
+        if (code == kNotifyClicked) {
+          PostFromFrame({.kind = ShellEvent::Kind::kDialogCommand, .id = control, .dialog = id});
+        }
       });
     }
     const ImVec2 at = ImGui::GetWindowPos();
@@ -313,7 +329,7 @@ void SdlEditorShell::DrawChildDialogs() {
     covers_.push_back({static_cast<int>(at.x), static_cast<int>(at.y), static_cast<int>(at.x + extent.x),
                        static_cast<int>(at.y + extent.y)});
     ImGui::End();
-    if (!open) Post({.kind = ShellEvent::Kind::kDialogCommand, .id = 2, .dialog = id});
+    if (!open) PostFromFrame({.kind = ShellEvent::Kind::kDialogCommand, .id = 2, .dialog = id});
   }
 }
 

@@ -66,6 +66,9 @@ class SdlEditorShell final : public EditorShell {
   void Dispatch(const SDL_Event& event);
   void DispatchMouse(const SDL_Event& event);
   void Post(const ShellEvent& event) { events_.push_back(event); }
+  // A command of a control or menu item: it waits until the frame after its click has been shown, so that
+  // an open menu has closed before the command's own dialogs take over.
+  void PostFromFrame(const ShellEvent& event) { frame_events_.push_back(event); }
   // The view's top left corner in window pixels, as last drawn.
   PointF ViewOrigin() const;
   bool InView(int x, int y) const;
@@ -76,6 +79,8 @@ class SdlEditorShell final : public EditorShell {
   void DrawView();
   void DrawChildDialogs();
   void TakeKeyboardAfterDialogs();
+  // Shows the last finished ImGui frame: after each frame, and again when a dialog's loop uncovers the window.
+  void ShowDrawData();
 
   ModalState& modal_;
   VideoSubsystem video_;
@@ -90,6 +95,7 @@ class SdlEditorShell final : public EditorShell {
   int next_dialog_ = 1;
   std::array<std::unique_ptr<ViewScrollBar>, 2> bars_;  // horizontal, vertical
   std::deque<ShellEvent> events_;
+  std::deque<ShellEvent> frame_events_;  // posted inside the last frame, taken after the next
   float menu_height_ = 0;
   // What covered the view in the last frame: the child dialogs (window rectangles) and any open menu.
   std::vector<Rect> covers_;

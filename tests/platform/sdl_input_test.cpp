@@ -55,7 +55,8 @@ TEST(SdlInput, DevicesAreAcquiredOnlyWithFocusAndNoDialog) {
   for (const auto& c : cases) {
     FocusWindow window;
     window.focused = c.focused;
-    ModalState modal{c.dialogs};
+    ModalState modal;
+    modal.open_dialogs = c.dialogs;
     SdlInput input(window, modal);
     input.Open();
     EXPECT_EQ(input.AcquireKeyboard(), c.first) << c.what;

@@ -118,9 +118,17 @@ DialogScript& DialogScript::ClickClose() {
 }
 
 DialogScript& DialogScript::ClickCloseOf(const ProgramWindow& window) {
+  return WindowEventOf(window, SDL_WINDOWEVENT_CLOSE);
+}
+
+DialogScript& DialogScript::Uncover(const ProgramWindow& window) {
+  return WindowEventOf(window, SDL_WINDOWEVENT_EXPOSED);
+}
+
+DialogScript& DialogScript::WindowEventOf(const ProgramWindow& window, unsigned char what) {
   SDL_Event event{};
   event.type = SDL_WINDOWEVENT;
-  event.window.event = SDL_WINDOWEVENT_CLOSE;
+  event.window.event = what;
   event.window.windowID = window.Id();
   steps_.push_back(event);
   return *this;

@@ -42,6 +42,7 @@ class DialogScript {
   DialogScript& PressRepeated(Key key);                     // an auto-repeated down, as from a key held since before
   DialogScript& ClickClose();                               // the window's close button
   DialogScript& ClickCloseOf(const ProgramWindow& window);  // the close button of another window
+  DialogScript& Uncover(const ProgramWindow& window);       // another window shows again (exposed)
   DialogScript& RequestQuit();                              // the program is asked to end
   // Keys and text arrive as when no window has the keyboard focus, as with keys a tool sends to a window.
   DialogScript& WithoutFocus();
@@ -53,6 +54,7 @@ class DialogScript {
   const std::string& ShownTitle() const { return shown_title_; }
 
  private:
+  DialogScript& WindowEventOf(const ProgramWindow& window, unsigned char what);
   static int Watch(void* self, SDL_Event* event);
   void Deliver(unsigned window_id);
 

@@ -1,0 +1,74 @@
+#include <filesystem>
+#include <functional>
+#include <vector>
+
+#include "dialogs/dialogs_fixture.h"
+
+namespace {
+
+using plat::DialogAnswer;
+using plat::DialogButtons;
+using plat::sdl::testing::DropPendingEvents;
+using plat::sdl::testing::ProgramWindow;
+using plat::sdl::testing::TakeQuitRequest;
+
+// What the program's own window does to whichever dialog is up, tried on each kind of dialog.
+class ProgramWindowTest : public DialogsTest {
+ protected:
+  struct DialogCase {
+    const char* name;
+    // Input that would give another answer if the dialog were still up after its program window closed.
+    Input input_after_close;
+    // Runs the dialog; true when it ended as dismissed.
+    std::function<bool()> ends_dismissed;
+  };
+
+  std::vector<DialogCase> EveryDialog() {
+    const auto enter = [](Script& s) { s.Press(Key::kEnter); };
+    return {
+        {"full-screen question", enter, [this] { return !dialogs_.AskFullscreen(); }},
+        {"name entry", [](Script& s) { s.Type("x").Press(Key::kEnter); },
+         [this] { return dialogs_.AskName().empty(); }},
+        {"message box", enter,
+         [this] {
+           return dialogs_.ShowMessage("text", "title", DialogButtons::kYesNoCancel) == DialogAnswer::kCancel;
+         }},
+        {"file picker", [](Script& s) { s.Type("new").Press(Key::kEnter); },
+         [this] { return !dialogs_.ChooseSaveFile(request_); }},
+    };
+  }
+
+  const plat::FileDialogRequest request_{"Open vmz", std::filesystem::temp_directory_path(), "Zorv Map File (*.vmz)",
+                                         "vmz"};
+  const ProgramWindow game_window_;
+};
+
+// Closing the game window while a dialog is up ends the dialog as dismissed and asks the program to end.
+TEST_F(ProgramWindowTest, ClosingItEndsAnyDialogAndThenTheProgram) {
+  for (const DialogCase& c : EveryDialog()) {
+    Script script;
+    script.ClickCloseOf(game_window_);
+    c.input_after_close(script);
+    EXPECT_TRUE(c.ends_dismissed()) << c.name;
+    EXPECT_TRUE(TakeQuitRequest()) << c.name;
+    DropPendingEvents();
+  }
+}
+
+// No frame of the program runs while a dialog is up: each time the dialog's loop sees the program's window
+// uncovered, that window is drawn again from its last frame, once.
+TEST_F(ProgramWindowTest, UncoveredWhileADialogIsUpItIsDrawnAgain) {
+  int repaints = 0;
+  modal_.repaint_program = [&] { ++repaints; };
+  for (const DialogCase& c : EveryDialog()) {
+    repaints = 0;
+    Script script;
+    script.Uncover(game_window_).Uncover(game_window_).ClickCloseOf(game_window_);
+    c.ends_dismissed();
+    EXPECT_EQ(repaints, 2) << c.name;
+    TakeQuitRequest();
+    DropPendingEvents();
+  }
+}
+
+}  // namespace
