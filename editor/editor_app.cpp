@@ -25,7 +25,7 @@ bool EditorApp::Init() {
   Register(MSG_SCENE_CHANGE, *this);
   graphics_ = std::make_unique<GraphicsDevice>(services_.shell, services_.dialogs, GraphicsDevice::kEditorClearColor);
   graphics_->Init(false);
-  textures_ = std::make_unique<TextureManager>(services_.files, services_.trace);
+  textures_ = std::make_unique<TextureManager>(services_.files, services_.trace, services_.clock);
   textures_->Init();
   cursor_ = std::make_unique<EditCursor>(services_.shell, services_.random, start_folder_);
   cursor_->Init();

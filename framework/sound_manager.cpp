@@ -1,9 +1,8 @@
 #include "framework/sound_manager.h"
 
-#include <optional>
 #include <string>
-#include <vector>
 
+#include "framework/effect_samples.h"
 #include "framework/result_code.h"
 #include "framework/sound_trace.h"
 #include "framework/wave_file.h"
@@ -11,10 +10,6 @@
 namespace {
 
 static_assert(kSoundEffectCount == plat::Audio::kChannelCount);
-
-// A data chunk that declares more than this, or more than its whole file holds, is taken for damage
-// rather than allocated.
-constexpr uint32_t kMaxEffectBytes = uint32_t{64} << 20;
 
 }  // namespace
 
@@ -51,18 +46,9 @@ bool SoundManager::LoadAll() {
 uint32_t SoundManager::Create(int index, std::string_view file_name) {
   WaveFile wave(files_, trace_);
   wave.Open(file_name);
-  const uint32_t size = wave.GetSize();
-  if (size == 0) return result::kFail;  // nothing opened, or no samples: already traced, or nothing to say
-  if (size > kMaxEffectBytes || size > wave.FileSize()) {
-    return TraceSoundFailure(trace_, result::kInvalidArgument,
-                             "data chunk larger than its file: " + std::string(file_name));
-  }
-  const std::optional<plat::PcmFormat> format = ToPcmFormat(*wave.Format());
-  if (!format) return TraceSoundFailure(trace_, result::kFail, "unsupported sample format: " + std::string(file_name));
-
-  std::vector<uint8_t> samples(size);
-  if (const uint32_t filled = wave.FillBuffer(samples); filled != result::kOk) return filled;
-  if (!audio_.Install(index, *format, samples)) {
+  EffectSamples effect;
+  if (const uint32_t read = ReadEffectSamples(wave, trace_, effect); read != result::kOk) return read;
+  if (!audio_.Install(index, effect.format, effect.samples)) {
     return TraceSoundFailure(trace_, result::kFail, "the audio device cannot play " + std::string(file_name));
   }
   sounds_[static_cast<size_t>(index)] = std::make_unique<Sound>(audio_, random_, index);

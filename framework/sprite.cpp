@@ -25,9 +25,9 @@ void Sprite::RenderTransformed(Vec3 pivot_offset, float radians, Vec3 centre_off
   GetGraphics()->DrawSprite(*texture, at, source_rect_, transform_, color_);
 }
 
-bool Sprite::SetTexture(std::string_view file_name) {
+bool Sprite::SetTexture(std::string_view file_name, TextureLifetime lifetime) {
   TextureManager* textures = GetTextureManager();
-  texture_index_ = textures ? textures->GetOrLoad(file_name) : -1;
+  texture_index_ = textures ? textures->GetOrLoad(file_name, lifetime) : -1;
   return texture_index_ != -1;
 }
 

@@ -5,6 +5,7 @@
 
 #include "framework/int_rect.h"
 #include "framework/matrix.h"
+#include "framework/texture_lifetime.h"
 #include "framework/vector.h"
 
 namespace plat {
@@ -32,7 +33,7 @@ class Sprite {
 
   // Names the image through the texture manager, which loads it on first use. False when it cannot be loaded;
   // the sprite then draws nothing.
-  bool SetTexture(std::string_view file_name);
+  bool SetTexture(std::string_view file_name, TextureLifetime lifetime = TextureLifetime::kProgram);
   void SetPosition(float x, float y, float z) { position_ = {x, y, z}; }
   Vec3 GetPosition() const { return position_; }
   void SetColor(uint32_t argb) { color_ = argb; }

@@ -53,38 +53,46 @@ std::optional<Chunk> FindChunk(std::span<const uint8_t> bytes, size_t begin, siz
 }  // namespace
 
 uint32_t WaveFile::Open(std::string_view name) {
-  bytes_.clear();
-  format_.reset();
-  riff_end_ = read_offset_ = 0;
-  unread_ = data_size_ = 0;
-
   std::optional<std::vector<uint8_t>> bytes = files_.ReadAll(name);
-  if (!bytes) return TraceSoundFailure(trace_, result::kFail, "cannot read " + std::string(name));
-  bytes_ = std::move(*bytes);
+  if (!bytes) {
+    Start(name, {});
+    return TraceSoundFailure(trace_, result::kFail, "cannot read " + std::string(name));
+  }
+  return Open(name, std::move(*bytes));
+}
+
+uint32_t WaveFile::Open(std::string_view name, std::vector<uint8_t> bytes) {
+  Start(name, std::move(bytes));
   if (ReadFormat() != result::kOk) {
     bytes_.clear();
     return TraceSoundFailure(trace_, result::kFail, "not a usable WAV file: " + std::string(name));
   }
-  if (ResetFile() != result::kOk) {
-    return TraceSoundFailure(trace_, result::kFail, "no samples in " + std::string(name));
-  }
+  if (ResetFile() != result::kOk) return TraceSoundFailure(trace_, result::kFail, "no samples in " + std::string(name));
   data_size_ = unread_;
   return result::kOk;
 }
 
+void WaveFile::Start(std::string_view name, std::vector<uint8_t> bytes) {
+  name_ = name;
+  bytes_ = std::move(bytes);
+  format_.reset();
+  riff_end_ = read_offset_ = 0;
+  unread_ = data_size_ = 0;
+}
+
 uint32_t WaveFile::ReadFormat() {
-  if (bytes_.size() < kRiffHeaderBytes) return TraceSoundFailure(trace_, result::kFail, "too short for a RIFF header");
+  if (bytes_.size() < kRiffHeaderBytes) return Fail(result::kFail, "too short for a RIFF header");
   if (Le32(bytes_, 0) != kRiffId || Le32(bytes_, kChunkHeaderBytes) != kWaveForm) {
-    return TraceSoundFailure(trace_, result::kFail, "not a RIFF WAVE file");
+    return Fail(result::kFail, "not a RIFF WAVE file");
   }
   riff_end_ = std::min(bytes_.size(), kChunkHeaderBytes + Le32(bytes_, 4));
 
   const std::optional<Chunk> chunk = FindChunk(bytes_, kRiffHeaderBytes, riff_end_, kFormatId);
-  if (!chunk) return TraceSoundFailure(trace_, result::kFail, "no format chunk");
-  if (chunk->size < kPcmFormatBytes) return TraceSoundFailure(trace_, result::kFail, "format chunk too small");
+  if (!chunk) return Fail(result::kFail, "no format chunk");
+  if (chunk->size < kPcmFormatBytes) return Fail(result::kFail, "format chunk too small");
   // Every read stays inside the chunk as well as the file, so that no field is taken from the next chunk.
   const size_t readable = std::min<size_t>(chunk->size, bytes_.size() - chunk->data_offset);
-  if (readable < kPcmFormatBytes) return TraceSoundFailure(trace_, result::kFail, "format chunk cut short");
+  if (readable < kPcmFormatBytes) return Fail(result::kFail, "format chunk cut short");
 
   const size_t at = chunk->data_offset;
   WaveFormat format;
@@ -95,27 +103,23 @@ uint32_t WaveFile::ReadFormat() {
   format.block_align = Le16(bytes_, at + 12);
   format.bits_per_sample = Le16(bytes_, at + 14);
   if (format.format_tag != WaveFormat::kPcm) {
-    if (readable < kPcmFormatBytes + kExtraSizeBytes) {
-      return TraceSoundFailure(trace_, result::kFail, "format chunk cut short");
-    }
+    if (readable < kPcmFormatBytes + kExtraSizeBytes) return Fail(result::kFail, "format chunk cut short");
     const size_t extra_begin = at + kPcmFormatBytes + kExtraSizeBytes;
     const size_t extra_size = Le16(bytes_, at + kPcmFormatBytes);
     if (readable < kPcmFormatBytes + kExtraSizeBytes + extra_size) {
-      return TraceSoundFailure(trace_, result::kFail, "format extra bytes cut short");
+      return Fail(result::kFail, "format extra bytes cut short");
     }
     format.extra.assign(bytes_.begin() + static_cast<ptrdiff_t>(extra_begin),
                         bytes_.begin() + static_cast<ptrdiff_t>(extra_begin + extra_size));
   }
-  if (chunk->data_offset + chunk->size > bytes_.size()) {
-    return TraceSoundFailure(trace_, result::kFail, "format chunk runs past the file");
-  }
+  if (chunk->data_offset + chunk->size > bytes_.size()) return Fail(result::kFail, "format chunk runs past the file");
   format_ = std::move(format);
   return result::kOk;
 }
 
 uint32_t WaveFile::ResetFile() {
   const std::optional<Chunk> chunk = FindChunk(bytes_, kRiffHeaderBytes, riff_end_, kDataId);
-  if (!chunk) return TraceSoundFailure(trace_, result::kFail, "no data chunk");
+  if (!chunk) return Fail(result::kFail, "no data chunk");
   read_offset_ = chunk->data_offset;
   unread_ = chunk->size;
   return result::kOk;
@@ -136,9 +140,13 @@ uint32_t WaveFile::Read(std::span<uint8_t> destination, size_t& count_read) {
 uint32_t WaveFile::FillBuffer(std::span<uint8_t> buffer) {
   size_t count = 0;
   if (ResetFile() != result::kOk || Read(buffer, count) != result::kOk) {
-    return TraceSoundFailure(trace_, result::kFail, "cannot read the samples");
+    return Fail(result::kFail, "cannot read the samples");
   }
   const uint8_t silence = format_ && format_->bits_per_sample == 8 ? 128 : 0;
   std::fill(buffer.begin() + static_cast<ptrdiff_t>(count), buffer.end(), silence);
   return result::kOk;
+}
+
+uint32_t WaveFile::Fail(uint32_t result, std::string_view message, int line) const {
+  return TraceSoundFailure(trace_, result, std::string(message) + " (" + name_ + ")", line);
 }

@@ -3,13 +3,12 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "counting_dialogs.h"
 #include "framework/frame_timer.h"
 #include "game/field/stage_world.h"
 #include "platform/clock.h"
@@ -90,22 +89,7 @@ class RestingPointer final : public FieldCursor {
   void EmitEventEffects(int) override {}
 };
 
-// Counts the message boxes and quit requests of the current input. The shared fakes keep every call, which
-// over a long run would also make the fuzzer take each input for a leak.
-class CountingDialogs final : public plat::Dialogs {
- public:
-  plat::DialogAnswer ShowMessage(std::string_view, std::string_view, plat::DialogButtons) override {
-    ++boxes;
-    return plat::DialogAnswer::kOk;
-  }
-  bool AskFullscreen() override { return false; }
-  std::string AskName() override { return {}; }
-  std::optional<plat::PickedFile> ChooseOpenFile(const plat::FileDialogRequest&) override { return std::nullopt; }
-  std::optional<plat::PickedFile> ChooseSaveFile(const plat::FileDialogRequest&) override { return std::nullopt; }
-
-  int boxes = 0;
-};
-
+// Counts the quit requests of the current input.
 class CountingWindow final : public plat::Window {
  public:
   bool Create(bool) override { return true; }
@@ -127,25 +111,9 @@ class SilentTrace final : public plat::Trace {
   void Write(std::string_view, int, uint32_t, std::string_view) override {}
 };
 
-// The folder each input is written to as a map file, for the whole run.
-class InputFolder {
- public:
-  InputFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "fuzz-map-XXXXXX").string();
-    if (!::mkdtemp(pattern.data())) std::abort();
-    path_ = pattern;
-  }
-  ~InputFolder() { std::filesystem::remove_all(path_); }
-  const std::filesystem::path& Path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
-
 // One world for the whole run, as the game keeps one for every level it loads.
 struct Harness {
-  InputFolder folder;
-  plat::Files files{folder.Path()};
+  plat::Files files;
   plat::LcgRandom random;
   CountingDialogs dialogs;
   CountingWindow window;
@@ -160,12 +128,10 @@ struct Harness {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static Harness harness;
-  std::ofstream(harness.folder.Path() / "map.vmz", std::ios::binary | std::ios::trunc)
-      .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
   harness.dialogs.boxes = 0;
   harness.window.quits = 0;
 
-  const bool loaded = harness.world.LoadMap("map.vmz");
+  const bool loaded = harness.world.LoadMapText("map.vmz", std::string_view(reinterpret_cast<const char*>(data), size));
   Require(loaded == harness.world.IsLoaded(), "loaded flag");
   Require(harness.dialogs.boxes == (loaded ? 0 : 1), "open-error box");
   Require(harness.window.quits == (loaded ? 0 : 1), "quit request");

@@ -32,7 +32,7 @@ bool GameApp::Init() {
   started &= graphics_->Init(fullscreen_);
   input_ = std::make_unique<InputDevice>(services_.input);
   started &= input_->Init();
-  textures_ = std::make_unique<TextureManager>(services_.files, services_.trace);
+  textures_ = std::make_unique<TextureManager>(services_.files, services_.trace, services_.clock);
   started &= textures_->Init();
   music_ = std::make_unique<MusicPlayer>(services_.music, services_.files);
   started &= music_->Init();

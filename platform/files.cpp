@@ -40,21 +40,57 @@ mode_t ModeFor(const fs::path& target) {
   return 0666 & ~mask;
 }
 
-bool WriteAndSync(int fd, std::string_view contents) {
+constexpr std::string_view kTemporaryMark = ".tmp-";
+constexpr size_t kTemporarySuffix = 6;  // the characters mkstemp puts in place of XXXXXX
+
+bool WriteAndSync(const ReplaceCalls& calls, int fd, std::string_view contents) {
   const char* data = contents.data();
   size_t left = contents.size();
   while (left > 0) {
-    const ssize_t written = ::write(fd, data, left);
+    const ssize_t written = calls.write(fd, data, left);
     if (written < 0) return false;
     data += written;
     left -= static_cast<size_t>(written);
   }
-  return ::fsync(fd) == 0;
+  return calls.fsync(fd) == 0;
+}
+
+// The file a replacement goes to: the file itself, or the file its symbolic links lead to.
+std::optional<fs::path> FinalTarget(const fs::path& path) {
+  std::error_code error;
+  if (!fs::is_symlink(path, error)) return path;
+  fs::path target = fs::canonical(path, error);
+  if (error) return std::nullopt;
+  return target;
+}
+
+// Removes the temporary files of replacements of `target` that were cut short.
+void RemoveLeftTemporaries(const fs::path& target) {
+  const std::string prefix = target.filename().string() + std::string(kTemporaryMark);
+  std::error_code error;
+  std::vector<fs::path> left;
+  for (fs::directory_iterator it(target.parent_path(), error), end; !error && it != end; it.increment(error)) {
+    const std::string name = it->path().filename().string();
+    if (name.size() == prefix.size() + kTemporarySuffix && name.starts_with(prefix) && it->is_regular_file(error)) {
+      left.push_back(it->path());
+    }
+  }
+  for (const fs::path& path : left) fs::remove(path, error);
+}
+
+// Makes a rename in the folder durable.
+bool SyncFolder(const fs::path& folder) {
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+  if (fd < 0) return false;
+  const bool synced = ::fsync(fd) == 0;
+  return ::close(fd) == 0 && synced;
 }
 
 }  // namespace
 
-Files::Files(fs::path root) : root_(std::move(root)) {}
+ReplaceCalls ReplaceCalls::System() { return {::write, ::fsync, ::close, ::rename}; }
+
+Files::Files(fs::path root, ReplaceCalls calls) : root_(std::move(root)), calls_(calls) {}
 
 fs::path Files::Resolve(std::string_view name) const {
   std::string normalised(name);
@@ -95,19 +131,30 @@ std::optional<std::vector<uint8_t>> Files::ReadAll(std::string_view name) const 
   return bytes;
 }
 
+std::optional<FileStamp> Files::Stamp(std::string_view name) const {
+  struct stat status {};
+  if (::stat(Resolve(name).c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+  constexpr std::int64_t kNanosecondsPerSecond = 1'000'000'000;
+  return FileStamp{static_cast<std::uintmax_t>(status.st_size),
+                   status.st_mtim.tv_sec * kNanosecondsPerSecond + status.st_mtim.tv_nsec};
+}
+
 bool Files::ReplaceAtomically(std::string_view name, std::string_view contents) const {
-  const fs::path target = Resolve(name);
-  fs::path temporary = target;
-  temporary += ".tmp-XXXXXX";
-  std::string pattern = temporary.string();
-  const int fd = ::mkstemp(pattern.data());
+  const std::optional<fs::path> target = FinalTarget(Resolve(name));
+  if (!target) return false;
+  RemoveLeftTemporaries(*target);
+  std::string temporary = target->string() + std::string(kTemporaryMark) + std::string(kTemporarySuffix, 'X');
+  const int fd = ::mkstemp(temporary.data());
   if (fd < 0) return false;
-  const bool written = ::fchmod(fd, ModeFor(target)) == 0 && WriteAndSync(fd, contents);
-  const bool closed = ::close(fd) == 0;
-  if (!written || !closed || std::rename(pattern.c_str(), target.c_str()) != 0) {
-    std::remove(pattern.c_str());
+  const bool written = ::fchmod(fd, ModeFor(*target)) == 0 && WriteAndSync(calls_, fd, contents);
+  const bool closed = calls_.close(fd) == 0;
+  if (!written || !closed || calls_.rename(temporary.c_str(), target->c_str()) != 0) {
+    std::remove(temporary.c_str());
     return false;
   }
+  // The new file is in place; a crash before the folder reaches the disk could still bring the old one back,
+  // which is no worse than a save that did not happen.
+  SyncFolder(target->parent_path());
   return true;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -9,11 +11,28 @@
 
 namespace plat {
 
+// What a file looked like when it was last seen: a changed size or time says it was written since.
+struct FileStamp {
+  std::uintmax_t size = 0;
+  std::int64_t modified_ns = 0;  // since the epoch
+  bool operator==(const FileStamp&) const = default;
+};
+
+// The system calls that put a replacement file in place; tests make each of them fail in turn.
+struct ReplaceCalls {
+  ssize_t (*write)(int fd, const void* data, size_t size);
+  int (*fsync)(int fd);
+  int (*close)(int fd);
+  int (*rename)(const char* from, const char* to);
+
+  static ReplaceCalls System();
+};
+
 // The data folder as the programs name it: relative paths with '\' or '/' separators, resolved under a
 // root folder, each component matched without regard to case when the exact one does not exist.
 class Files {
  public:
-  explicit Files(std::filesystem::path root = ".");
+  explicit Files(std::filesystem::path root = ".", ReplaceCalls calls = ReplaceCalls::System());
 
   const std::filesystem::path& Root() const { return root_; }
 
@@ -22,13 +41,18 @@ class Files {
   std::filesystem::path Resolve(std::string_view name) const;
   bool Exists(std::string_view name) const;
   std::optional<std::vector<uint8_t>> ReadAll(std::string_view name) const;
+  // The size and time of a regular file; nothing when there is none.
+  std::optional<FileStamp> Stamp(std::string_view name) const;
 
   // Replaces the file with new contents so that later readers see either the old or the new file whole:
-  // a temporary file in the same folder is written, flushed, synced and renamed over the old one.
+  // a temporary file in the same folder is written, synced, closed and renamed over the old one, and the
+  // folder is synced. A file that is a symbolic link has its target replaced. Temporary files that an
+  // interrupted replacement left beside the file are removed first.
   bool ReplaceAtomically(std::string_view name, std::string_view contents) const;
 
  private:
   std::filesystem::path root_;
+  ReplaceCalls calls_;
 };
 
 // True for a bare file name that stays in its folder: letters, digits, '.', '_', '-', not starting with '.'.

@@ -13,14 +13,33 @@ std::span<const std::filesystem::path> DebianSoundFonts() {
   return kPaths;
 }
 
-std::optional<std::string> FindSoundFont(std::optional<std::string_view> setting,
-                                         std::span<const std::filesystem::path> candidates,
-                                         const std::function<bool(const std::filesystem::path&)>& exists) {
-  if (setting && !setting->empty()) return std::string(*setting);
-  for (const std::filesystem::path& candidate : candidates) {
-    if (exists(candidate)) return candidate.string();
+SoundFontChoice FindSoundFont(std::optional<std::string_view> setting,
+                              std::span<const std::filesystem::path> candidates,
+                              const std::function<bool(const std::filesystem::path&)>& exists) {
+  SoundFontChoice choice;
+  std::string found;
+  for (std::string_view rest = setting.value_or(""); !rest.empty();) {
+    const size_t end = rest.find(';');
+    const std::string path(rest.substr(0, end));
+    rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
+    if (path.empty()) continue;
+    if (!exists(path)) {
+      choice.missing.push_back(path);
+    } else {
+      found += (found.empty() ? "" : ";") + path;
+    }
   }
-  return std::nullopt;
+  if (!found.empty()) {
+    choice.paths = found;
+    return choice;
+  }
+  for (const std::filesystem::path& candidate : candidates) {
+    if (exists(candidate)) {
+      choice.paths = candidate.string();
+      break;
+    }
+  }
+  return choice;
 }
 
 }  // namespace plat

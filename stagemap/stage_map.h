@@ -23,6 +23,22 @@ struct StageMap {
   GateLayer gates;
   MaxUseTable tool_uses;  // the maximums; the remaining uses belong to the edit phase
 
+  // Empties the map in place. The layers keep their room, so that reading one map after another does not
+  // allocate and clear the full layers each time.
+  void Clear() {
+    width = height = 0;
+    start = end = IntPoint{};
+    lower_atlas.clear();
+    upper_image_count = 0;
+    upper_images.clear();
+    lower.Clear();
+    edges.Clear();
+    matters.fill({});
+    matter_count = 0;
+    gates.Clear();
+    tool_uses = {};
+  }
+
   bool Contains(int column, int row) const { return column >= 0 && column < width && row >= 0 && row < height; }
   bool Contains(IntPoint cell) const { return Contains(cell.x, cell.y); }
   bool Contains(const MatterPoint& point) const {

@@ -32,10 +32,12 @@ std::optional<std::array<int32_t, N>> ReadNumbers(MapTextScanner& stream) {
 
 class StageMapReader {
  public:
-  StageMapReader(std::string_view text, plat::Random& random, plat::Trace& trace)
-      : text_(text), random_(random), trace_(trace) {}
+  StageMapReader(std::string_view text, plat::Random& random, plat::Trace& trace, StageMap& map)
+      : text_(text), random_(random), trace_(trace), map_(map) {
+    map_.Clear();
+  }
 
-  std::optional<StageMap> Read();
+  bool Read();
 
  private:
   using Handler = void (StageMapReader::*)(MapTextScanner& line);
@@ -75,7 +77,7 @@ class StageMapReader {
   MapTextScanner text_;
   plat::Random& random_;
   plat::Trace& trace_;
-  StageMap map_;
+  StageMap& map_;
   int current_slot_ = 0;  // -1 while the block of a slot outside 0 to 49 is skipped
   int current_point_count_ = 0;
   bool lower_read_ = false;
@@ -100,16 +102,16 @@ const std::array<StageMapReader::Key, 15> StageMapReader::kKeys = {{
     {map_key::kGateCount, &StageMapReader::ReadGates},
 }};
 
-std::optional<StageMap> StageMapReader::Read() {
+bool StageMapReader::Read() {
   while (!text_.AtEnd() && !rejected_) {
     MapTextScanner line(text_.NextLine());
     if (const std::optional<std::string_view> key = line.NextWord()) Dispatch(*key, line);
   }
   if (rejected_ || !lower_read_ || !map_.HasValidSize() || !map_.Contains(map_.start) || !map_.Contains(map_.end)) {
-    return std::nullopt;
+    return false;
   }
   map_.DropPointsOutside();
-  return std::move(map_);
+  return true;
 }
 
 void StageMapReader::Dispatch(std::string_view key, MapTextScanner& line) {
@@ -250,5 +252,11 @@ MatterRecord* StageMapReader::CurrentSlot() {
 }  // namespace
 
 std::optional<StageMap> ReadStageMap(std::string_view text, plat::Random& random, plat::Trace& trace) {
-  return StageMapReader(text, random, trace).Read();
+  StageMap map;
+  if (!ReadStageMap(text, random, trace, map)) return std::nullopt;
+  return map;
+}
+
+bool ReadStageMap(std::string_view text, plat::Random& random, plat::Trace& trace, StageMap& map) {
+  return StageMapReader(text, random, trace, map).Read();
 }

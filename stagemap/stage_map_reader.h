@@ -22,3 +22,6 @@ inline constexpr int kMaxToolUses = 999;
 // no image, so its objects are left out; such a tile atlas name gives "map.dds" and a line on `trace`.
 // Tool maximums are kept within 0 to kMaxToolUses.
 std::optional<StageMap> ReadStageMap(std::string_view text, plat::Random& random, plat::Trace& trace);
+// The same into `map`, whose layers are reused; false for a file that makes no level, leaving `map` holding
+// whatever was read.
+bool ReadStageMap(std::string_view text, plat::Random& random, plat::Trace& trace, StageMap& map);

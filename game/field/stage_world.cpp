@@ -5,6 +5,7 @@
 #include <optional>
 #include <utility>
 
+#include "framework/texture_manager.h"
 #include "stagemap/cell_kind.h"
 #include "stagemap/edge_auto_tiling.h"
 #include "stagemap/stage_map_reader.h"
@@ -46,10 +47,12 @@ bool StageWorld::Init() {
   return true;
 }
 
-void StageWorld::Clear() { Adopt(StageMap{}); }
+void StageWorld::Clear() {
+  map_.Clear();
+  ForgetLevel();
+}
 
-void StageWorld::Adopt(StageMap map) {
-  map_ = std::move(map);
+void StageWorld::ForgetLevel() {
   margin_x_ = 0;
   margin_y_ = 0;
   loaded_ = false;
@@ -58,17 +61,23 @@ void StageWorld::Adopt(StageMap map) {
 }
 
 bool StageWorld::LoadMap(std::string_view path, OpenFailure failure) {
-  std::optional<StageMap> map;
-  if (const std::optional<std::vector<uint8_t>> bytes = files_.ReadAll(path)) {
-    map = ReadStageMap({reinterpret_cast<const char*>(bytes->data()), bytes->size()}, random_, trace_);
-  }
+  const std::optional<std::vector<uint8_t>> bytes = files_.ReadAll(path);
+  if (!bytes) return LoadMapText(path, std::nullopt, failure);
+  return LoadMapText(path, std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()), failure);
+}
+
+bool StageWorld::LoadMapText(std::string_view path, std::optional<std::string_view> text, OpenFailure failure) {
+  // The last map's images go with it; this one names its own as it draws.
+  if (TextureManager* textures = GetTextureManager()) textures->ReleaseMapImages();
+  // Read into the level's own layers, which keep their room from one map to the next.
+  const bool read = text && ReadStageMap(*text, random_, trace_, map_);
   scroll_ = {0, 0};
-  if (!map) {
+  if (!read) {
     Clear();
     ReportOpenError(path, failure);
     return false;
   }
-  Adopt(std::move(*map));
+  ForgetLevel();
   initial_lower_ = map_.lower;
   initial_edges_ = map_.edges;
   margin_x_ = CentringMargin(map_.width);
@@ -112,9 +121,9 @@ bool StageWorld::UseTool(CellKind kind_under) {
   ToolUse& use = map_.tool_uses[*tool];
   if (use.remaining < 1 || (digging && kind_under != CellKind::kPaper)) return false;
   --use.remaining;
-  WorldSnapshot snapshot{map_.lower, map_.edges, {}};
-  snapshot.taken[*tool] = true;
-  history_.Push(std::move(snapshot));
+  std::array<bool, kToolCount> taken{};
+  taken[*tool] = true;
+  history_.Push(map_.lower, map_.edges, taken);
   return true;
 }
 
@@ -135,9 +144,9 @@ CellKind StageWorld::KindAt(int x, int y) const {
 
 void StageWorld::Undo() {
   if (!(undo_timer_ > kUndoInterval)) return;
-  if (std::optional<WorldSnapshot> snapshot = history_.Pop()) {
-    map_.lower = std::move(snapshot->lower);
-    map_.edges = std::move(snapshot->edges);
+  if (const WorldSnapshot* snapshot = history_.Pop()) {
+    map_.lower = snapshot->lower;
+    map_.edges = snapshot->edges;
     for (size_t tool = 0; tool < snapshot->taken.size(); ++tool) {
       if (snapshot->taken[tool]) ++map_.tool_uses[tool].remaining;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -51,6 +52,9 @@ class StageWorld : public Singleton<StageWorld>, public Sprite {
   // phase. A file that cannot be opened or makes no level leaves the world cleared and not loaded, shows
   // the open-error box and, for kQuit, asks the program to quit; the result is then false.
   bool LoadMap(std::string_view path, OpenFailure failure = OpenFailure::kQuit);
+  // LoadMap of a file already read: `text` holds its contents, or nothing when it could not be read.
+  bool LoadMapText(std::string_view path, std::optional<std::string_view> text,
+                   OpenFailure failure = OpenFailure::kQuit);
 
   // The tile for a kind; paper takes one of its five pictures at random.
   int KindToTile(CellKind kind);
@@ -121,8 +125,8 @@ class StageWorld : public Singleton<StageWorld>, public Sprite {
   bool IsCentreHidden() const { return hide_centre_; }
 
  private:
-  // Puts `map` in place of the level with no edit state left, not yet loaded.
-  void Adopt(StageMap map);
+  // Leaves no edit state of the last level: no margins, no undo steps, not loaded.
+  void ForgetLevel();
   IntPoint CellUnder(int x, int y) const;
   bool PointerOnField() const;
   void ReportOpenError(std::string_view path, OpenFailure failure);

@@ -53,13 +53,13 @@ void StageWorld::ForEachShownCell(DrawAt draw) {
 
 void StageWorld::Render() {
   if (!loaded_) return;
-  SetTexture(map_.lower_atlas);
+  SetTexture(map_.lower_atlas, TextureLifetime::kMap);
   ForEachShownCell([this](int column, int row) { DrawGround(column, row); });
   ForEachShownCell([this](int column, int row) { DrawEdges(column, row); });
   DrawObjects();
 
   color_ = kOpaqueWhite;
-  SetTexture(map_.lower_atlas);
+  SetTexture(map_.lower_atlas, TextureLifetime::kMap);
   DrawCell(kStartMarkerTile, map_.start.x, map_.start.y);
   DrawCell(kEndMarkerTile, map_.end.x, map_.end.y);
 }
@@ -113,7 +113,7 @@ void StageWorld::DrawObjects() {
   // Slot 0 ends on top.
   for (auto slot = map_.matters.rbegin(); slot != map_.matters.rend(); ++slot) {
     if (!slot->used) continue;
-    SetTexture(slot->image);
+    SetTexture(slot->image, TextureLifetime::kMap);
     for (const MatterPoint& point : slot->points) {
       const float x = point.x * kCell + scroll_.x;
       const float y = point.y * kCell + scroll_.y;

@@ -2,8 +2,7 @@
 
 #include <array>
 #include <cstddef>
-#include <deque>
-#include <optional>
+#include <vector>
 
 #include "stagemap/stage_map_types.h"
 
@@ -15,17 +14,20 @@ struct WorldSnapshot {
 };
 
 // The undo steps of the edit phase, newest last. It keeps the newest 50: a step beyond them drops the
-// oldest, whose tool use then comes back only when the edit phase starts again.
+// oldest, whose tool use then comes back only when the edit phase starts again. The steps' layers are
+// kept for reuse once taken out, so that recording a step copies cells and allocates nothing.
 class UndoHistory {
  public:
   static constexpr size_t kCapacity = 50;
 
-  void Push(WorldSnapshot snapshot);
-  // The newest step, taken out of the history; nothing when it is empty.
-  std::optional<WorldSnapshot> Pop();
-  void Clear() { snapshots_.clear(); }
-  size_t Size() const { return snapshots_.size(); }
+  void Push(const LowerLayer& lower, const EdgeLayer& edges, const std::array<bool, kToolCount>& taken);
+  // The newest step, taken out of the history and valid until the next Push; null when it is empty.
+  const WorldSnapshot* Pop();
+  void Clear() { size_ = 0; }
+  size_t Size() const { return size_; }
 
  private:
-  std::deque<WorldSnapshot> snapshots_;
+  std::vector<WorldSnapshot> slots_;  // a ring of up to kCapacity steps, from the oldest on
+  size_t oldest_ = 0;
+  size_t size_ = 0;
 };

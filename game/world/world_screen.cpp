@@ -206,6 +206,7 @@ void WorldScreen::HoverPass() {
   // From the highest offered stage down, then the ranking object: the last one under the pointer wins.
   for (int index = progress_; index >= object::kStage0; --index) {
     TestHover(index);
+    // Sparkles show once stage 2 is offered.
     if (index == object::kStage2) StepSparkles(GetApp()->GetDelta());
   }
   sign_board_->FrameMove();

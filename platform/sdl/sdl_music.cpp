@@ -45,7 +45,11 @@ void SdlMusic::MusicFree::operator()(Mix_Music* music) const { Mix_FreeMusic(mus
 
 bool SdlMusic::Open() {
   if (open_) return true;
-  const std::optional<std::string> sound_font = FindSoundFont(SoundFontSetting(), DebianSoundFonts(), FileExists);
+  const SoundFontChoice choice = FindSoundFont(SoundFontSetting(), DebianSoundFonts(), FileExists);
+  for (const std::string& missing : choice.missing) {
+    std::fprintf(stderr, "SDL_SOUNDFONTS names a file that does not exist: %s\n", missing.c_str());
+  }
+  const std::optional<std::string>& sound_font = choice.paths;
   // A missing SoundFont is a fault of the installation that only the music meets, so it is said once here.
   // A missing device is not: the sound effects' trace says that sounds are off.
   if (!sound_font) {
@@ -53,6 +57,7 @@ bool SdlMusic::Open() {
     return false;
   }
   if (!device_.Acquire()) return false;
+  if (!choice.missing.empty()) std::fprintf(stderr, "music: using the SoundFont %s\n", sound_font->c_str());
   Mix_SetSoundFonts(sound_font->c_str());
   open_ = true;
   return true;

@@ -21,9 +21,12 @@
 // A started editor over a fake window and scripted dialogs, working in a fresh folder.
 class EditorHarness {
  public:
-  // The view draws with the renderer the factory makes, or records its calls without one.
-  explicit EditorHarness(std::function<std::unique_ptr<plat::Renderer>()> view_renderer = nullptr) {
+  // The view draws with the renderer the factory makes, or records its calls without one. `put_files` fills
+  // the folder before the editor starts, as a user's data folder is filled.
+  explicit EditorHarness(std::function<std::unique_ptr<plat::Renderer>()> view_renderer = nullptr,
+                         const std::function<void(test_support::DataFolder&)>& put_files = nullptr) {
     if (view_renderer) shell_.SetRendererFactory(std::move(view_renderer));
+    if (put_files) put_files(folder_);
     app_->Init();
   }
   ~EditorHarness() { app_->Release(); }

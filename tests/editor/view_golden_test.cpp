@@ -42,9 +42,11 @@ plat::Image CellFrame() {
 // Gates tinted over empty ground, a waiting first end, a worm hole in its third frame, the view scrolled
 // by 48 pixels (column 0 out of sight) and the cursor's half-transparent gate over its frame.
 TEST(EditorViewGolden, TheViewShowsTheVisibleCellsTheirTintsAndTheCursor) {
-  EditorHarness editor([] { return plat::sdl::SdlRenderer::InMemory(plat::sdl::kTextFontPath, 768, 600); });
-  editor.folder_.Write("map.dds", plat::EncodeDds(TileAtlas()));
-  editor.folder_.Write("cur.dds", plat::EncodeDds(CellFrame()));
+  EditorHarness editor([] { return plat::sdl::SdlRenderer::InMemory(plat::sdl::kTextFontPath, 768, 600); },
+                       [](test_support::DataFolder& folder) {
+                         folder.Write("map.dds", plat::EncodeDds(TileAtlas()));
+                         folder.Write("cur.dds", plat::EncodeDds(CellFrame()));
+                       });
   editor.NewMap("40", "30");
   editor.Click({362, kModeOneCell});
   editor.ClickView(5, 5);    // column 0, out of sight after the scroll

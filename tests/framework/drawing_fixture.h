@@ -18,5 +18,5 @@ class DrawingTest : public ::testing::Test {
   test_support::DataFolder data;
   plat::FakePlatform platform{data.Path()};
   GraphicsDevice graphics{platform.window, platform.dialogs, GraphicsDevice::kGameClearColor};
-  TextureManager textures{platform.files, platform.trace};
+  TextureManager textures{platform.files, platform.trace, platform.clock};
 };

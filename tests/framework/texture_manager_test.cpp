@@ -3,9 +3,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "drawing_fixture.h"
+#include "platform/image.h"
 
 namespace {
 
@@ -37,48 +41,101 @@ TEST_F(TextureManagerTest, TexturesArePaddedToPowersOfTwo) {
   EXPECT_EQ(Texture(index)->Height(), 8);
 }
 
-TEST_F(TextureManagerTest, AFailedLoadGivesMinusOneAndATraceAndIsTriedAgain) {
-  EXPECT_EQ(textures.GetOrLoad("image\\late.dds"), -1);
-  EXPECT_EQ(textures.GetOrLoad("image\\late.dds"), -1);
-  ASSERT_EQ(platform.trace.Lines().size(), 2u);
+TEST_F(TextureManagerTest, AFailedLoadIsTracedOnceByNameAndTriedAgainOnceTheFileIsThere) {
+  for (int frame = 0; frame < 3; ++frame) EXPECT_EQ(textures.GetOrLoad("image\\late.dds"), -1);
+  ASSERT_EQ(platform.trace.Lines().size(), 1u);
   EXPECT_EQ(platform.trace.Lines()[0].rfind("texturemanager(", 0), 0u);
   EXPECT_THAT(platform.trace.Lines()[0], HasSubstr("): cannot read image\\late.dds hr=0x"));
 
   data.WriteImage("image/late.dds", 8, 8);
+  // The file is looked at again a second after the last look, not sooner.
+  platform.clock.Advance(999);
+  EXPECT_EQ(textures.GetOrLoad("image\\late.dds"), -1);
+  platform.clock.Advance(1);
   EXPECT_EQ(textures.GetOrLoad("image\\late.dds"), 0);  // the failures took no index
-  EXPECT_EQ(platform.trace.Lines().size(), 2u);
+  EXPECT_EQ(platform.trace.Lines().size(), 1u);
 }
 
-TEST_F(TextureManagerTest, EveryKindOfLoadFailureIsTraced) {
+TEST_F(TextureManagerTest, AFailedFileIsReadAgainOnlyOnceItsSizeOrTimeChanged) {
+  const std::vector<uint8_t> image = plat::EncodeDds({8, 8, std::vector<uint32_t>(64, 0xFF000000)});
+  data.Write("image/late.dds", std::vector<uint8_t>(image.size(), 'x'));
+  const std::filesystem::path file = data.Path() / "image/late.dds";
+  const auto written = std::filesystem::last_write_time(file);
+  EXPECT_EQ(textures.GetOrLoad("image\\late.dds"), -1);
+
+  // Mended in place with the same size and time: not read again.
+  data.Write("image/late.dds", image);
+  std::filesystem::last_write_time(file, written);
+  platform.clock.Advance(1000);
+  EXPECT_EQ(textures.GetOrLoad("image\\late.dds"), -1);
+
+  std::filesystem::last_write_time(file, written + std::chrono::seconds(1));
+  platform.clock.Advance(1000);
+  EXPECT_EQ(textures.GetOrLoad("image\\late.dds"), 0);
+  EXPECT_EQ(platform.trace.Lines().size(), 1u);
+}
+
+TEST_F(TextureManagerTest, EveryKindOfLoadFailureIsTracedWithTheFileName) {
   data.Write("image/broken.dds", {'n', 'o', 't', ' ', 'a', 'n', ' ', 'i', 'm', 'a', 'g', 'e'});
   data.WriteImage("image/fine.dds", 8, 8);
+  data.WriteImage("image/other.dds", 8, 8);
   EXPECT_EQ(textures.GetOrLoad("image\\broken.dds"), -1);
 
   Renderer().RefuseTextures(true);
   EXPECT_EQ(textures.GetOrLoad("image\\fine.dds"), -1);
 
   graphics.Release();
-  EXPECT_EQ(textures.GetOrLoad("image\\fine.dds"), -1);
+  EXPECT_EQ(textures.GetOrLoad("image\\other.dds"), -1);
 
   EXPECT_THAT(platform.trace.Lines(), ElementsAre(HasSubstr("not a usable DDS image: image\\broken.dds"),
-                                                  HasSubstr("the renderer refused"), HasSubstr("no graphics device")));
+                                                  HasSubstr("the renderer refused image\\fine.dds"),
+                                                  HasSubstr("no graphics device to hold image\\other.dds")));
   EXPECT_EQ(textures.GetTexture(0), nullptr);
 }
 
-TEST_F(TextureManagerTest, AFullTableRefusesNewNamesAndKeepsEveryEntry) {
+TEST_F(TextureManagerTest, AFullProgramTableRefusesNewNamesAndKeepsEveryEntry) {
   data.WriteImage("image/tile.dds", 4, 4);
   // Fifty names for one file: each prefix of "./" makes another name.
   std::string name = "image\\tile.dds";
-  for (int i = 0; i < TextureManager::kCapacity; ++i) {
+  for (int i = 0; i < TextureManager::kProgramCapacity; ++i) {
     ASSERT_EQ(textures.GetOrLoad(name), i);
     name = ".\\" + name;
   }
   const plat::Texture* first = textures.GetTexture(0);
   EXPECT_EQ(textures.GetOrLoad(name), -1);
+  EXPECT_EQ(textures.GetOrLoad(name), -1);
   ASSERT_EQ(platform.trace.Lines().size(), 1u);
   EXPECT_NE(platform.trace.Lines()[0].find("texture table full"), std::string::npos);
   EXPECT_EQ(textures.GetTexture(0), first);
   EXPECT_EQ(textures.GetOrLoad("IMAGE\\TILE.DDS"), 0);  // known names are still served
+}
+
+// The program's images stay whole while maps of 51 images each come and go.
+TEST_F(TextureManagerTest, EachMapHasRoomForItsImagesAndReleasesThemForTheNext) {
+  data.WriteImage("image/tile.dds", 4, 4);
+  data.WriteImage("image/map.dds", 4, 4);
+  const int program_atlas = textures.GetOrLoad("image\\map.dds");
+  for (int map = 0; map < 3; ++map) {
+    SCOPED_TRACE(map);
+    textures.ReleaseMapImages();
+    std::string name = "image\\tile.dds";
+    for (int i = 0; i < TextureManager::kMapCapacity; ++i) {
+      ASSERT_EQ(textures.GetOrLoad(name, TextureLifetime::kMap), TextureManager::kProgramCapacity + i);
+      name = ".\\" + name;
+    }
+    EXPECT_EQ(textures.GetOrLoad(name, TextureLifetime::kMap), -1);
+    // A program image serves the map without a second load.
+    EXPECT_EQ(textures.GetOrLoad("IMAGE\\MAP.DDS", TextureLifetime::kMap), program_atlas);
+    EXPECT_EQ(Log().textures_alive, 1 + TextureManager::kMapCapacity);
+  }
+  // A program request never takes a map's index, which goes with the map.
+  const int program_tile = textures.GetOrLoad("image\\tile.dds");
+  EXPECT_EQ(program_tile, 1);
+  textures.ReleaseMapImages();
+  EXPECT_EQ(Log().textures_alive, 2);
+  EXPECT_NE(textures.GetTexture(program_atlas), nullptr);
+  EXPECT_NE(textures.GetTexture(program_tile), nullptr);
+  EXPECT_EQ(textures.GetTexture(TextureManager::kProgramCapacity), nullptr);
 }
 
 TEST_F(TextureManagerTest, IndicesThatNameNoTextureGiveNull) {

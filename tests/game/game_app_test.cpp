@@ -244,7 +244,9 @@ TEST(GameAppFrame, TheLayersDrawFromTheWorldUpToTheCursor) {
   std::map<int, std::string> layer_of_texture;
   TextureManager& textures = *GetTextureManager();
   for (const auto& [image, layer] : layer_images) {
-    const auto* texture = static_cast<const plat::FakeTexture*>(textures.GetTexture(textures.GetOrLoad(image)));
+    // A map's request finds an image wherever the layers loaded it: among the program's or the map's.
+    const int index = textures.GetOrLoad(image, TextureLifetime::kMap);
+    const auto* texture = static_cast<const plat::FakeTexture*>(textures.GetTexture(index));
     ASSERT_NE(texture, nullptr) << image;
     layer_of_texture[texture->Id()] = layer;
   }

@@ -1,13 +1,18 @@
 #include "platform/files.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <string>
 
 #include "support/data_folder.h"
+#include "support/replace_faults.h"
 
 namespace {
 
@@ -93,6 +98,78 @@ TEST(FilesReplace, AFailedReplaceKeepsTheOldFile) {
   EXPECT_FALSE(files.ReplaceAtomically("missing-folder/userdata.dat", "data"));
   EXPECT_EQ(Contents(folder.Path() / "userdata.dat"), "precious");
   EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), fs::directory_iterator()), 2);
+}
+
+size_t EntriesIn(const fs::path& folder) {
+  return static_cast<size_t>(std::distance(fs::directory_iterator(folder), fs::directory_iterator()));
+}
+
+// Cut short at random points many times, a replacement leaves the old or the new file whole, and the next
+// one leaves no temporary file behind.
+TEST(FilesReplace, AKilledReplacementLeavesTheOldOrTheNewFileAndTheNextRemovesItsTemporary) {
+  test_support::DataFolder folder;
+  const plat::Files files(folder.Path());
+  const std::string old_text(256 * 1024, 'o');
+  const std::string new_text(1024 * 1024, 'n');
+  std::minstd_rand random(7);
+  int cut_short = 0;
+  for (int round = 0; round < 40; ++round) {
+    ASSERT_TRUE(files.ReplaceAtomically("userdata.dat", old_text));
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      while (true) files.ReplaceAtomically("userdata.dat", new_text);
+    }
+    // Once the child is saving (its first temporary is there), somewhere within the next few saves.
+    for (int wait = 0; wait < 5000 && EntriesIn(folder.Path()) == 1; ++wait) ::usleep(1000);
+    ::usleep(std::uniform_int_distribution<useconds_t>(0, 5000)(random));
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+
+    const std::string found = Contents(folder.Path() / "userdata.dat");
+    ASSERT_TRUE(found == old_text || found == new_text) << "round " << round << ": " << found.size() << " bytes";
+    cut_short += EntriesIn(folder.Path()) > 1 ? 1 : 0;
+    ASSERT_TRUE(files.ReplaceAtomically("userdata.dat", old_text));
+    ASSERT_EQ(EntriesIn(folder.Path()), 1u) << "round " << round;
+  }
+  EXPECT_GT(cut_short, 0) << "no kill fell inside a replacement";
+}
+
+TEST(FilesReplace, OnlyTheTemporariesOfTheSameFileAreRemoved) {
+  test_support::DataFolder folder;
+  for (const char* name : {"userdata.dat.tmp-a1B2c3", "userdata.dat.tmp-mine", "other.dat.tmp-a1B2c3"}) {
+    WriteText(folder, name, "left");
+  }
+  const plat::Files files(folder.Path());
+  ASSERT_TRUE(files.ReplaceAtomically("userdata.dat", "new"));
+  EXPECT_FALSE(fs::exists(folder.Path() / "userdata.dat.tmp-a1B2c3"));
+  EXPECT_TRUE(fs::exists(folder.Path() / "userdata.dat.tmp-mine"));
+  EXPECT_TRUE(fs::exists(folder.Path() / "other.dat.tmp-a1B2c3"));
+}
+
+TEST(FilesReplace, ALinkedFileIsWrittenThroughToItsTarget) {
+  test_support::DataFolder folder;
+  WriteText(folder, "saves/userdata.dat", "old");
+  fs::create_symlink("saves/userdata.dat", folder.Path() / "userdata.dat");
+  const plat::Files files(folder.Path());
+  ASSERT_TRUE(files.ReplaceAtomically("userdata.dat", "new"));
+  EXPECT_TRUE(fs::is_symlink(folder.Path() / "userdata.dat"));
+  EXPECT_EQ(Contents(folder.Path() / "saves/userdata.dat"), "new");
+  EXPECT_EQ(EntriesIn(folder.Path() / "saves"), 1u);
+}
+
+// Each step of a replacement failing in turn: the old file stays as it was, with no temporary beside it.
+TEST(FilesReplace, AFailureAtAnyStepKeepsTheOldFile) {
+  for (const test_support::ReplaceFault& fault : test_support::kReplaceFaults) {
+    SCOPED_TRACE(fault.step);
+    test_support::DataFolder folder;
+    WriteText(folder, "userdata.dat", "precious");
+    const plat::Files files(folder.Path(), test_support::FailingAt(fault));
+    EXPECT_FALSE(files.ReplaceAtomically("userdata.dat", "new"));
+    EXPECT_EQ(Contents(folder.Path() / "userdata.dat"), "precious");
+    EXPECT_EQ(EntriesIn(folder.Path()), 1u);
+  }
 }
 
 TEST(BareFileName, OnlyNamesThatStayInTheirFolder) {

@@ -21,6 +21,7 @@ using ::testing::ElementsAreArray;
 
 constexpr auto kU8 = plat::SampleType::kUnsigned8;
 constexpr auto kS16 = plat::SampleType::kSigned16;
+constexpr auto kS32 = plat::SampleType::kSigned32;
 constexpr auto kF32 = plat::SampleType::kFloat32;
 
 const Bytes kSamples = {0x10, 0x80, 0xF0, 0x7F};
@@ -34,6 +35,11 @@ Bytes WithExtraSizeField(Bytes format_body, uint16_t extra_size) {
 Bytes CutTo(Bytes bytes, size_t size) {
   bytes.resize(size);
   return bytes;
+}
+
+// The 22 extra bytes of the extensible format: valid bits, channel mask, then a sub-format of this tag.
+Bytes Extensible(uint16_t tag) {
+  return {16, 0, 4, 0, 0, 0, static_cast<uint8_t>(tag), 0, 0, 0, 0, 0, 0x10, 0, 0x80, 0, 0, 0xAA, 0, 0x38, 0x9B, 0x71};
 }
 
 struct ReaderCase {
@@ -67,41 +73,49 @@ std::vector<ReaderCase> ReaderCases() {
        plat::PcmFormat{kU8, 1, 22050},
        kSamples},
       {"missing file", std::nullopt, {"cannot read sound\\logo.wav hr=0x80004005"}, std::nullopt, {}},
-      {"not a RIFF file", Bytes(64, 'x'), {"not a RIFF WAVE file hr=0x80004005", read_format}, std::nullopt, {}},
+      {"not a RIFF file",
+       Bytes(64, 'x'),
+       {"not a RIFF WAVE file (sound\\logo.wav) hr=0x80004005", read_format},
+       std::nullopt,
+       {}},
       {"RIFF of another form",
        Riff({Chunk("fmt ", pcm8), data}, "AVI "),
-       {"not a RIFF WAVE file hr=0x80004005", read_format},
+       {"not a RIFF WAVE file (sound\\logo.wav) hr=0x80004005", read_format},
        std::nullopt,
        {}},
       {"shorter than a RIFF header",
        Bytes{'R', 'I', 'F', 'F', 4, 0, 0, 0, 'W'},
-       {"too short for a RIFF header hr=0x80004005", read_format},
+       {"too short for a RIFF header (sound\\logo.wav) hr=0x80004005", read_format},
        std::nullopt,
        {}},
-      {"no format chunk", Riff({data}), {"no format chunk hr=0x80004005", read_format}, std::nullopt, {}},
+      {"no format chunk",
+       Riff({data}),
+       {"no format chunk (sound\\logo.wav) hr=0x80004005", read_format},
+       std::nullopt,
+       {}},
       {"format chunk under 16 bytes",
        Riff({Chunk("fmt ", CutTo(pcm8, 14)), data}),
-       {"format chunk too small hr=0x80004005", read_format},
+       {"format chunk too small (sound\\logo.wav) hr=0x80004005", read_format},
        std::nullopt,
        {}},
       {"file ends inside the format",
        CutTo(Riff({Chunk("fmt ", pcm8)}), 12 + 8 + 10),
-       {"format chunk cut short hr=0x80004005", read_format},
+       {"format chunk cut short (sound\\logo.wav) hr=0x80004005", read_format},
        std::nullopt,
        {}},
       {"format chunk declared past the file",
        Riff({Chunk("fmt ", pcm8, 1000)}),
-       {"format chunk runs past the file hr=0x80004005", read_format},
+       {"format chunk runs past the file (sound\\logo.wav) hr=0x80004005", read_format},
        std::nullopt,
        {}},
       {"non-PCM format without its extra size",
        Riff({Chunk("fmt ", FormatBody(2, 1, 22050, 4)), data}),
-       {"format chunk cut short hr=0x80004005", read_format},
+       {"format chunk cut short (sound\\logo.wav) hr=0x80004005", read_format},
        std::nullopt,
        {}},
       {"non-PCM extra size past its chunk",
        Riff({Chunk("fmt ", WithExtraSizeField(adpcm, 10)), data}),
-       {"format extra bytes cut short hr=0x80004005", read_format},
+       {"format extra bytes cut short (sound\\logo.wav) hr=0x80004005", read_format},
        std::nullopt,
        {}},
       {"non-PCM format the device cannot play",
@@ -109,14 +123,18 @@ std::vector<ReaderCase> ReaderCases() {
        {"unsupported sample format: sound\\logo.wav hr=0x80004005"},
        std::nullopt,
        {}},
-      {"no data chunk", Riff({Chunk("fmt ", pcm8)}), {"no data chunk hr=0x80004005", no_samples}, std::nullopt, {}},
+      {"no data chunk",
+       Riff({Chunk("fmt ", pcm8)}),
+       {"no data chunk (sound\\logo.wav) hr=0x80004005", no_samples},
+       std::nullopt,
+       {}},
       {"data chunk outside the RIFF size",
        [&] {
          Bytes file = Riff({Chunk("fmt ", pcm8), data});
          file[4] = 4 + 8 + 16;  // the RIFF chunk ends after the format chunk
          return file;
        }(),
-       {"no data chunk hr=0x80004005", no_samples},
+       {"no data chunk (sound\\logo.wav) hr=0x80004005", no_samples},
        std::nullopt,
        {}},
       {"empty data chunk", Riff({Chunk("fmt ", pcm8), Chunk("data", {})}), {}, std::nullopt, {}},
@@ -130,6 +148,36 @@ std::vector<ReaderCase> ReaderCases() {
        {},
        plat::PcmFormat{kU8, 1, 22050},
        {0x10, 0x80, 0xF0, 0x7F, 128, 128, 128}},
+      {"24-bit stereo widened to 32 bits, a trailing part of a sample dropped",
+       riff::PcmWave(2, 24, Bytes{1, 2, 3, 4, 5, 6, 7}),
+       {},
+       plat::PcmFormat{kS32, 2, 22050},
+       {0, 1, 2, 3, 0, 4, 5, 6}},
+      {"extensible PCM",
+       Riff({Chunk("fmt ", FormatBody(0xFFFE, 1, 22050, 16, Extensible(1))), data}),
+       {},
+       plat::PcmFormat{kS16, 1, 22050},
+       kSamples},
+      {"extensible 24-bit PCM",
+       Riff({Chunk("fmt ", FormatBody(0xFFFE, 1, 22050, 24, Extensible(1))), Chunk("data", {1, 2, 3})}),
+       {},
+       plat::PcmFormat{kS32, 1, 22050},
+       {0, 1, 2, 3}},
+      {"extensible float",
+       Riff({Chunk("fmt ", FormatBody(0xFFFE, 1, 8000, 32, Extensible(3))), data}),
+       {},
+       plat::PcmFormat{kF32, 1, 8000},
+       kSamples},
+      {"extensible of another kind",
+       Riff({Chunk("fmt ", FormatBody(0xFFFE, 1, 22050, 16, Extensible(2))), data}),
+       {"unsupported sample format: sound\\logo.wav hr=0x80004005"},
+       std::nullopt,
+       {}},
+      {"extensible with a short extra",
+       Riff({Chunk("fmt ", FormatBody(0xFFFE, 1, 22050, 16, CutTo(Extensible(1), 21))), data}),
+       {"unsupported sample format: sound\\logo.wav hr=0x80004005"},
+       std::nullopt,
+       {}},
       {"16-bit data cut short ends in silence",
        Riff({Chunk("fmt ", FormatBody(1, 1, 22050, 16)), Chunk("data", kSamples, 8)}),
        {},

@@ -85,22 +85,34 @@ TEST(SdlAudio, DeviceStaysOpenWhileAnotherUserHoldsIt) {
   EXPECT_TRUE(second.IsPlaying(0));
 }
 
+// The tone as 24-bit samples: each 16-bit sample with a low byte below it.
+std::vector<uint8_t> Packed24(const std::vector<uint8_t>& samples16) {
+  std::vector<uint8_t> bytes;
+  for (size_t at = 0; at + 1 < samples16.size(); at += 2)
+    bytes.insert(bytes.end(), {0, samples16[at], samples16[at + 1]});
+  return bytes;
+}
+
 TEST(SdlAudio, LoadedEffectReachesTheOutput) {
-  DiskOutput output;
-  {
-    TempFolder folder;
-    folder.Write("sound/logo.wav", riff::PcmWave(1, 16, Tone(22050)));
-    const plat::Files files(folder.Path());
-    plat::CapturedTrace trace;
-    plat::LcgRandom random;
-    plat::sdl::MixerDevice device;
-    plat::sdl::SdlAudio audio(device);
-    SoundManager sounds(audio, files, trace, random);
-    sounds.Init();
-    sounds.PlaySound(kSoundLogo);
-    std::this_thread::sleep_for(600ms);
+  for (uint16_t bits : {16, 24}) {
+    SCOPED_TRACE(bits);
+    DiskOutput output;
+    {
+      TempFolder folder;
+      const std::vector<uint8_t> tone = Tone(22050);
+      folder.Write("sound/logo.wav", riff::PcmWave(1, bits, bits == 24 ? Packed24(tone) : tone));
+      const plat::Files files(folder.Path());
+      plat::CapturedTrace trace;
+      plat::LcgRandom random;
+      plat::sdl::MixerDevice device;
+      plat::sdl::SdlAudio audio(device);
+      SoundManager sounds(audio, files, trace, random);
+      sounds.Init();
+      sounds.PlaySound(kSoundLogo);
+      std::this_thread::sleep_for(600ms);
+    }
+    EXPECT_GT(output.LoudSamples(), 10000);
   }
-  EXPECT_GT(output.LoudSamples(), 10000);
 }
 
 TEST(SdlAudio, SeveralFullScaleEffectsAtOnceAreMixedWithoutClipping) {

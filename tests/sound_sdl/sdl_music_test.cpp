@@ -27,7 +27,7 @@ bool SoundFontInstalled() {
   const auto exists = [](const std::filesystem::path& path) { return std::filesystem::is_regular_file(path); };
   return plat::FindSoundFont(setting ? std::optional<std::string_view>(setting) : std::nullopt,
                              plat::DebianSoundFonts(), exists)
-      .has_value();
+      .paths.has_value();
 }
 
 class SdlMusicTest : public ::testing::Test {

@@ -40,8 +40,10 @@ class WorldDrawing : public WorldFixture {
     timer.Init();
   }
 
+  // The texture the world draws the map's image with.
   int TextureId(std::string_view name) {
-    return static_cast<const plat::FakeTexture*>(textures.GetTexture(textures.GetOrLoad(name)))->Id();
+    const int index = textures.GetOrLoad(name, TextureLifetime::kMap);
+    return static_cast<const plat::FakeTexture*>(textures.GetTexture(index))->Id();
   }
   int Atlas() { return TextureId("image\\map.dds"); }
   int Rock() { return TextureId("image\\rock.dds"); }
@@ -69,7 +71,7 @@ class WorldDrawing : public WorldFixture {
 
   plat::CapturedTrace trace;
   GraphicsDevice graphics{window, dialogs, GraphicsDevice::kGameClearColor};
-  TextureManager textures{files, trace};
+  TextureManager textures{files, trace, clock};
 };
 
 TEST_F(WorldDrawing, ASmallMapIsCentredAndDrawnGroundObjectsThenMarkers) {

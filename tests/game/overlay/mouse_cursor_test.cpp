@@ -114,7 +114,7 @@ class CursorTest : public ::testing::Test {
   MessageDispatcher dispatcher{timer};
   EffectRecorder recorder;
   GraphicsDevice graphics{platform.window, platform.dialogs, GraphicsDevice::kGameClearColor};
-  TextureManager textures{platform.files, platform.trace};
+  TextureManager textures{platform.files, platform.trace, platform.clock};
   SoundManager sounds{platform.audio, platform.files, platform.trace, platform.random};
   MouseCursor cursor{platform.window, platform.random, timer, dispatcher};
   StageWorld world{platform.random, platform.files, platform.dialogs, platform.window, platform.trace, cursor, timer};

@@ -7,6 +7,7 @@
 #include "game/play/play_scene_fixture.h"
 #include "game/player/player_file.h"
 #include "game/scene_factory.h"
+#include "support/replace_faults.h"
 
 namespace play_test {
 namespace {
@@ -132,6 +133,24 @@ TEST_F(PlaySceneTest, TheFirstStageSavesAfterLevelSevenWithoutAResult) {
   EXPECT_EQ(player.progress, 1);
   EXPECT_EQ(player.collection[character_kind::kData], 1);
   EXPECT_TRUE(world.IsJustCleared());
+}
+
+// A save cut short at any step of writing the player file leaves the old file, and the world screen
+// plays no unlock sequence for progress that was not recorded.
+TEST_F(PlaySceneTest, AFailedSaveKeepsTheOldFileAndNoUnlock) {
+  for (const test_support::ReplaceFault& fault : test_support::kReplaceFaults) {
+    SCOPED_TRACE(fault.step);
+    game_test::PutPlayerFile(harness.data);
+    harness.platform.files = plat::Files(harness.data.Path(), test_support::FailingAt(fault));
+    world.SetJustCleared(false);
+    PutStage(0);
+    Enter(0);
+    for (int level = 1; level <= PlayScene::kLevels; ++level) ClearLevel();
+    EXPECT_TRUE(EnteredWorld(1));
+    EXPECT_EQ(Player().progress, 0);
+    EXPECT_EQ(Player().collection[character_kind::kData], 0);
+    EXPECT_FALSE(world.IsJustCleared());
+  }
 }
 
 // A player file saved by a text editor with a byte-order mark keeps its progress through a save; one whose
