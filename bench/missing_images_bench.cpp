@@ -45,8 +45,8 @@ std::string MapText() {
     text += "*MATTER " + std::to_string(i) + "\n\t*MATTER_DATA_COUNT 8\n\t*MATTER_DATA\n";
     for (int piece = 0; piece < kPiecesPerObject; ++piece) {
       const int cell = i * kPiecesPerObject + piece;
-      text +=
-          "\t" + std::to_string(cell % kSide) + " " + std::to_string(cell / kSide) + " " + std::to_string(piece) + "\n";
+      text.append("\t").append(std::to_string(cell % kSide)).append(" ").append(std::to_string(cell / kSide));
+      text.append(" ").append(std::to_string(piece)).append("\n");
     }
     text += "\t*REF " + std::to_string(i) + "\n*MATTER_END\n";
   }
