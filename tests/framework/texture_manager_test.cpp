@@ -41,7 +41,7 @@ TEST_F(TextureManagerTest, TexturesArePaddedToPowersOfTwo) {
   EXPECT_EQ(Texture(index)->Height(), 8);
 }
 
-TEST_F(TextureManagerTest, AFailedLoadIsTracedOnceByNameAndTriedAgainOnceTheFileIsThere) {
+TEST_F(TextureManagerTest, AFailedLoadIsTracedOnceAndRetriedOnceTheFileIsThere) {
   for (int frame = 0; frame < 3; ++frame) EXPECT_EQ(textures.GetOrLoad("image\\late.dds"), -1);
   ASSERT_EQ(platform.trace.Lines().size(), 1u);
   EXPECT_EQ(platform.trace.Lines()[0].rfind("texturemanager(", 0), 0u);

@@ -106,7 +106,7 @@ size_t EntriesIn(const fs::path& folder) {
 
 // Cut short at random points many times, a replacement leaves the old or the new file whole, and the next
 // one leaves no temporary file behind.
-TEST(FilesReplace, AKilledReplacementLeavesTheOldOrTheNewFileAndTheNextRemovesItsTemporary) {
+TEST(FilesReplace, AKilledSaveLeavesAWholeFileAndNoTemporaryAfterTheNext) {
   test_support::DataFolder folder;
   const plat::Files files(folder.Path());
   const std::string old_text(256 * 1024, 'o');

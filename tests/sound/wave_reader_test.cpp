@@ -148,7 +148,7 @@ std::vector<ReaderCase> ReaderCases() {
        {},
        plat::PcmFormat{kU8, 1, 22050},
        {0x10, 0x80, 0xF0, 0x7F, 128, 128, 128}},
-      {"24-bit stereo widened to 32 bits, a trailing part of a sample dropped",
+      {"24-bit stereo to 32 bits, a partial sample dropped",
        riff::PcmWave(2, 24, Bytes{1, 2, 3, 4, 5, 6, 7}),
        {},
        plat::PcmFormat{kS32, 2, 22050},

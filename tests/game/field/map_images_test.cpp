@@ -37,7 +37,7 @@ std::set<int> DrawnTextures(game_test::GameHarness& game, Sprite& sprite) {
   return ids;
 }
 
-TEST(TextureTable, MapsOfFiftyObjectImagesDrawEveryObjectAndLeaveRoomForTheRankingView) {
+TEST(TextureTable, FiftyObjectImagesAllDrawAndLeaveRoomForTheRanking) {
   game_test::GameHarness game;
   game.data.WriteImage("image/map.dds", 480, 240);
   game.data.WriteImage("image/text.dds", 512, 128);
