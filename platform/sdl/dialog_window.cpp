@@ -8,6 +8,7 @@
 #include <cmath>
 #include <string>
 
+#include "platform/sdl/imgui_session.h"
 #include "platform/sdl/x11_window_name.h"
 
 namespace plat::sdl {
@@ -81,21 +82,12 @@ DialogWindow::DialogWindow(ModalState& modal, std::string_view title) : modal_(m
 
   // The caller may be inside a frame of its own ImGui context (the editor); it gets it back afterwards.
   outer_context_ = ImGui::GetCurrentContext();
-  context_ = ImGui::CreateContext();
-  ImGui::SetCurrentContext(context_);
-  ImGuiIO& io = ImGui::GetIO();
-  io.IniFilename = nullptr;
-  io.LogFilename = nullptr;
-  ImGui::StyleColorsLight();
-  ImGui_ImplSDL2_InitForSDLRenderer(window_.get());
-  ImGui_ImplSDLRenderer_Init(renderer_.get());
+  context_ = StartImGui(window_.get(), renderer_.get());
 }
 
 DialogWindow::~DialogWindow() {
   if (context_) {
-    ImGui_ImplSDLRenderer_Shutdown();
-    ImGui_ImplSDL2_Shutdown();
-    ImGui::DestroyContext(context_);
+    EndImGui(context_);
     ImGui::SetCurrentContext(outer_context_);
   }
   renderer_.reset();

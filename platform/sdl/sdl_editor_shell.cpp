@@ -10,6 +10,7 @@
 
 #include "platform/sdl/dialog_controls.h"
 #include "platform/sdl/dialog_font.h"
+#include "platform/sdl/imgui_session.h"
 #include "platform/sdl/renderer_handle.h"
 #include "platform/sdl/sdl_renderer.h"
 #include "platform/sdl/view_scroll_bar.h"
@@ -47,12 +48,7 @@ SdlEditorShell::SdlEditorShell(ModalState& modal)
 
 SdlEditorShell::~SdlEditorShell() {
   modal_.repaint_program = nullptr;
-  if (context_) {
-    ImGui::SetCurrentContext(context_);
-    ImGui_ImplSDLRenderer_Shutdown();
-    ImGui_ImplSDL2_Shutdown();
-    ImGui::DestroyContext(context_);
-  }
+  if (context_) EndImGui(context_);
   view_renderer_.reset();
   window_.reset();
 }
@@ -92,15 +88,8 @@ bool SdlEditorShell::Create(bool) {
     SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "editor: no renderer: %s", SDL_GetError());
     return false;
   }
-  context_ = ImGui::CreateContext();
-  ImGui::SetCurrentContext(context_);
-  ImGuiIO& io = ImGui::GetIO();
-  io.IniFilename = nullptr;
-  io.LogFilename = nullptr;
-  ImGui::StyleColorsLight();
+  context_ = StartImGui(window_.get(), view_renderer_->Handle());
   ImGui::GetStyle().FramePadding = ImVec2(4, 2);
-  ImGui_ImplSDL2_InitForSDLRenderer(window_.get());
-  ImGui_ImplSDLRenderer_Init(view_renderer_->Handle());
   modal_.repaint_program = [this] { ShowDrawData(); };
   SDL_RaiseWindow(window_.get());
   return true;
