@@ -122,11 +122,14 @@ void StageMapReader::Dispatch(std::string_view key, MapTextScanner& line) {
   if (tool != map_key::kToolMaxUse.end()) ReadMaxUse(static_cast<size_t>(tool - map_key::kToolMaxUse.begin()), line);
 }
 
+// Every cell that a later line names is checked against this size before a layer is indexed, so a size
+// outside the layers' room rejects the file at once, wherever the line stands.
 void StageMapReader::ReadSize(MapTextScanner& line) {
   IntPoint size{map_.width, map_.height};
   ReadPoint(line, size);
   map_.width = size.x;
   map_.height = size.y;
+  if (!map_.HasValidSize()) rejected_ = true;
 }
 
 void StageMapReader::ReadLowerAtlas(MapTextScanner& line) {

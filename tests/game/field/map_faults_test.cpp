@@ -84,6 +84,20 @@ const FaultCase kCases[] = {
     {"SizeNegative", "*MAX_SHELL_WIDTH_HEIGHT 4 3", "*MAX_SHELL_WIDTH_HEIGHT -4 3", false},
     {"SizeAfterTheGrids", "*MAX_SHELL_WIDTH_HEIGHT 4 3\n\n*LOWER_SHELL\n2 20 12 2 \n2 7 7 2 \n12 2 2 2 \n",
      "*LOWER_SHELL\n2 20 12 2 \n2 7 7 2 \n12 2 2 2 \n*MAX_SHELL_WIDTH_HEIGHT 4 3\n", false},
+    // A size beyond the layers' room, wherever it stands, rejects the file before any later line indexes a
+    // layer with it: objects and gates far outside the room follow each of these lines.
+    {"SizeAboveHundredAfterTheGrids", "*MAXUSE_END\n",
+     "*MAXUSE_END\n*MAX_SHELL_WIDTH_HEIGHT 4 500\n" + Matter("5", "1", "1 400 0\n", "0") +
+         "*GATE_COUNT 2\n1 400 2 450\n2 450 1 400\n*MAX_SHELL_WIDTH_HEIGHT 4 3\n",
+     false},
+    {"SizeWithOneNumberAfterTheGrids", "*MAXUSE_END\n",
+     "*MAXUSE_END\n*MAX_SHELL_WIDTH_HEIGHT 500\n" + Matter("5", "1", "400 2 0\n", "0") +
+         "*GATE_COUNT 2\n400 2 450 1\n450 1 400 2\n*MAX_SHELL_WIDTH_HEIGHT 4\n",
+     false},
+    {"SizeAboveHundredBeforeTheObjects", "*MAX_SHELL_WIDTH_HEIGHT 4 3\n\n",
+     "*MAX_SHELL_WIDTH_HEIGHT 4 3\n\n*MAX_SHELL_WIDTH_HEIGHT 4 300\n" + Matter("7", "1", "2 250 0\n", "0") +
+         "*MAX_SHELL_WIDTH_HEIGHT 4 3\n",
+     false},
     // Start and end inside the map.
     {"StartOutside", "*START_POINT 0 0", "*START_POINT 4 0", false},
     {"EndOutside", "*END_POINT 3 2", "*END_POINT 3 -1", false},
