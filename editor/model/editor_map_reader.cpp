@@ -16,20 +16,22 @@ constexpr const char* kDefaultAtlas = "map.dds";
 
 class EditorMapReader {
  public:
-  EditorMapReader(std::string_view text, plat::Random& random) : text_(text), random_(random) {
+  EditorMapReader(std::string_view text, plat::Random& random, StageMap& map)
+      : text_(text), random_(random), map_(map) {
+    map_.Clear();
     map_.lower_atlas = kDefaultAtlas;
     map_.gates.Fill(kUnlinkedGate);
   }
 
-  std::optional<StageMap> Read() {
+  bool Read() {
     while (!text_.AtEnd() && !rejected_) {
       MapTextScanner line(text_.NextLine());
       if (const std::optional<std::string_view> key = line.NextWord()) Dispatch(*key, line);
     }
-    if (rejected_ || !lower_read_ || !map_.HasValidSize()) return std::nullopt;
+    if (rejected_ || !lower_read_ || !map_.HasValidSize()) return false;
     map_.DropPointsOutside();
     map_.upper_image_count = static_cast<int>(map_.upper_images.size());
-    return std::move(map_);
+    return true;
   }
 
  private:
@@ -55,7 +57,7 @@ class EditorMapReader {
 
   MapTextScanner text_;
   plat::Random& random_;
-  StageMap map_;
+  StageMap& map_;
   int current_slot_ = 0;
   int current_point_count_ = 0;
   bool lower_read_ = false;
@@ -158,5 +160,11 @@ void EditorMapReader::ReadGates(MapTextScanner& line) {
 }  // namespace
 
 std::optional<StageMap> ReadEditorMap(std::string_view text, plat::Random& random) {
-  return EditorMapReader(text, random).Read();
+  StageMap map;
+  if (!ReadEditorMap(text, random, map)) return std::nullopt;
+  return map;
+}
+
+bool ReadEditorMap(std::string_view text, plat::Random& random, StageMap& map) {
+  return EditorMapReader(text, random, map).Read();
 }

@@ -18,3 +18,6 @@
 // it came, but an object with that image, or with an index naming none, has an empty image name and is
 // never drawn. A start or end cell outside the map is kept, for the user to move before saving.
 std::optional<StageMap> ReadEditorMap(std::string_view text, plat::Random& random);
+// The same into `map`, whose layers are reused; false for a file that makes no map, leaving `map` holding
+// whatever was read.
+bool ReadEditorMap(std::string_view text, plat::Random& random, StageMap& map);

@@ -85,6 +85,29 @@ TEST_F(MapReader, CrLfAndLfReadAlike) {
   EXPECT_EQ(document.GetEndPoint(), (IntPoint{3, 2}));
 }
 
+// A map read over a larger one that had paper, gates and an object keeps nothing of it: it is the map a
+// fresh read gives.
+TEST_F(MapReader, AMapReadIntoAUsedMapIsTheMapAFreshReadGives) {
+  MapTextBuilder large;
+  large.ground = EmptyGround(30, 20);
+  large.ground[19][29] = 'G';
+  large.ground[5][25] = 'G';
+  large.ground[10][12] = 'P';
+  large.gate_pairs = {{{29, 19}, {25, 5}}};
+  large.object_cells = {{20, 15}};
+  large.end = {29, 18};
+  StageMap map;
+  ASSERT_TRUE(ReadEditorMap(large.Build(), random, map));
+  ASSERT_TRUE(ReadEditorMap(BaseMap(), random, map));
+
+  const std::optional<StageMap> fresh = ReadEditorMap(BaseMap(), random);
+  ASSERT_TRUE(fresh);
+  EXPECT_TRUE(map.lower == fresh->lower);
+  EXPECT_TRUE(map.edges == fresh->edges);
+  EXPECT_TRUE(map.gates == fresh->gates);
+  EXPECT_EQ(WriteEditorMap(map), WriteEditorMap(*fresh));
+}
+
 TEST_F(MapReader, DamagedPartsAreLeftOutAndTheRestIsRead) {
   std::string text = BaseMap();
   text = Replace(text, "*MATTER 0", "*MATTER 60");
