@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
 #include <fstream>
 #include <system_error>
@@ -78,6 +79,15 @@ void RemoveLeftTemporaries(const fs::path& target) {
   for (const fs::path& path : left) fs::remove(path, error);
 }
 
+// False for an existing file that the user may not write: no write permission for anyone (which root too
+// takes as read-only), or none for this user.
+bool MayReplace(const fs::path& target) {
+  struct stat status {};
+  if (::stat(target.c_str(), &status) != 0) return true;
+  return (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0 &&
+         ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) == 0;
+}
+
 // Makes a rename in the folder durable.
 bool SyncFolder(const fs::path& folder) {
   const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
@@ -139,18 +149,26 @@ std::optional<FileStamp> Files::Stamp(std::string_view name) const {
                    status.st_mtim.tv_sec * kNanosecondsPerSecond + status.st_mtim.tv_nsec};
 }
 
-bool Files::ReplaceAtomically(std::string_view name, std::string_view contents) const {
+bool Files::ReplaceAtomically(std::string_view name, std::string_view contents, std::error_code* why) const {
+  // A step that failed without saying why counts as an input/output error.
+  const auto fail = [why](int error) {
+    if (why) *why = std::error_code(error != 0 ? error : EIO, std::generic_category());
+    return false;
+  };
   const std::optional<fs::path> target = FinalTarget(Resolve(name));
-  if (!target) return false;
+  if (!target) return fail(ENOENT);
+  if (!MayReplace(*target)) return fail(EACCES);
   RemoveLeftTemporaries(*target);
   std::string temporary = target->string() + std::string(kTemporaryMark) + std::string(kTemporarySuffix, 'X');
   const int fd = ::mkstemp(temporary.data());
-  if (fd < 0) return false;
+  if (fd < 0) return fail(errno);
   const bool written = ::fchmod(fd, ModeFor(*target)) == 0 && WriteAndSync(calls_, fd, contents);
+  const int write_error = errno;
   const bool closed = calls_.close(fd) == 0;
   if (!written || !closed || calls_.rename(temporary.c_str(), target->c_str()) != 0) {
+    const int error = !written ? write_error : errno;
     std::remove(temporary.c_str());
-    return false;
+    return fail(error);
   }
   // The new file is in place; a crash before the folder reaches the disk could still bring the old one back,
   // which is no worse than a save that did not happen.

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 namespace plat {
@@ -47,8 +48,10 @@ class Files {
   // Replaces the file with new contents so that later readers see either the old or the new file whole:
   // a temporary file in the same folder is written, synced, closed and renamed over the old one, and the
   // folder is synced. A file that is a symbolic link has its target replaced. Temporary files that an
-  // interrupted replacement left beside the file are removed first.
-  bool ReplaceAtomically(std::string_view name, std::string_view contents) const;
+  // interrupted replacement left beside the file are removed first. An existing file that the user may not
+  // write is left as it is, as the rename would otherwise replace it on the folder's permission alone. On
+  // failure `why`, when given, says what went wrong.
+  bool ReplaceAtomically(std::string_view name, std::string_view contents, std::error_code* why = nullptr) const;
 
  private:
   std::filesystem::path root_;
