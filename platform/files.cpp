@@ -44,7 +44,7 @@ mode_t ModeFor(const fs::path& target) {
 constexpr std::string_view kTemporaryMark = ".tmp-";
 constexpr size_t kTemporarySuffix = 6;  // the characters mkstemp puts in place of XXXXXX
 
-bool WriteAndSync(const ReplaceCalls& calls, int fd, std::string_view contents) {
+bool WriteAll(const ReplaceCalls& calls, int fd, std::string_view contents) {
   const char* data = contents.data();
   size_t left = contents.size();
   while (left > 0) {
@@ -53,7 +53,26 @@ bool WriteAndSync(const ReplaceCalls& calls, int fd, std::string_view contents) 
     data += written;
     left -= static_cast<size_t>(written);
   }
-  return calls.fsync(fd) == 0;
+  return true;
+}
+
+// Keeps the first error of a file operation for its caller; a step that failed without saying why counts
+// as an input/output error.
+bool Fail(std::error_code* why, int error) {
+  if (why) *why = std::error_code(error != 0 ? error : EIO, std::generic_category());
+  return false;
+}
+
+// Writes the contents over the start of the open file, cuts it to their length, syncs and closes it. Without
+// O_TRUNC, a file written over keeps its old bytes until the new ones stand in their place, so contents no
+// longer than before need no new room on a full disk.
+bool WriteSyncClose(const ReplaceCalls& calls, int fd, std::string_view contents, std::error_code* why) {
+  const bool written = WriteAll(calls, fd, contents) && ::ftruncate(fd, static_cast<off_t>(contents.size())) == 0 &&
+                       calls.fsync(fd) == 0;
+  const int write_error = errno;
+  const bool closed = calls.close(fd) == 0;
+  if (!written) return Fail(why, write_error);
+  return closed || Fail(why, errno);
 }
 
 // The file a replacement goes to: the file itself, or the file its symbolic links lead to.
@@ -98,7 +117,7 @@ bool SyncFolder(const fs::path& folder) {
 
 }  // namespace
 
-ReplaceCalls ReplaceCalls::System() { return {::write, ::fsync, ::close, ::rename}; }
+ReplaceCalls ReplaceCalls::System() { return {::mkstemp, ::write, ::fsync, ::close, ::rename}; }
 
 Files::Files(fs::path root, ReplaceCalls calls) : root_(std::move(root)), calls_(calls) {}
 
@@ -150,30 +169,33 @@ std::optional<FileStamp> Files::Stamp(std::string_view name) const {
 }
 
 bool Files::ReplaceAtomically(std::string_view name, std::string_view contents, std::error_code* why) const {
-  // A step that failed without saying why counts as an input/output error.
-  const auto fail = [why](int error) {
-    if (why) *why = std::error_code(error != 0 ? error : EIO, std::generic_category());
-    return false;
-  };
   const std::optional<fs::path> target = FinalTarget(Resolve(name));
-  if (!target) return fail(ENOENT);
-  if (!MayReplace(*target)) return fail(EACCES);
+  if (!target) return Fail(why, ENOENT);
+  if (!MayReplace(*target)) return Fail(why, EACCES);
   RemoveLeftTemporaries(*target);
   std::string temporary = target->string() + std::string(kTemporaryMark) + std::string(kTemporarySuffix, 'X');
-  const int fd = ::mkstemp(temporary.data());
-  if (fd < 0) return fail(errno);
-  const bool written = ::fchmod(fd, ModeFor(*target)) == 0 && WriteAndSync(calls_, fd, contents);
-  const int write_error = errno;
-  const bool closed = calls_.close(fd) == 0;
-  if (!written || !closed || calls_.rename(temporary.c_str(), target->c_str()) != 0) {
-    const int error = !written ? write_error : errno;
+  const int fd = calls_.make_temporary(temporary.data());
+  if (fd < 0) return Fail(why, errno);
+  const bool placed = WriteSyncClose(calls_, fd, contents, why) &&
+                      (::chmod(temporary.c_str(), ModeFor(*target)) == 0 || Fail(why, errno)) &&
+                      (calls_.rename(temporary.c_str(), target->c_str()) == 0 || Fail(why, errno));
+  if (!placed) {
     std::remove(temporary.c_str());
-    return fail(error);
+    return false;
   }
   // The new file is in place; a crash before the folder reaches the disk could still bring the old one back,
   // which is no worse than a save that did not happen.
   SyncFolder(target->parent_path());
   return true;
+}
+
+bool Files::RewriteInPlace(std::string_view name, std::string_view contents, std::error_code* why) const {
+  const fs::path path = Resolve(name);
+  std::error_code error;
+  if (!fs::is_regular_file(path, error)) return Fail(why, ENOENT);
+  if (!MayReplace(path)) return Fail(why, EACCES);
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
+  return fd >= 0 ? WriteSyncClose(calls_, fd, contents, why) : Fail(why, errno);
 }
 
 bool IsBareFileName(std::string_view name) {

@@ -21,6 +21,7 @@ struct FileStamp {
 
 // The system calls that put a replacement file in place; tests make each of them fail in turn.
 struct ReplaceCalls {
+  int (*make_temporary)(char* name_pattern);
   ssize_t (*write)(int fd, const void* data, size_t size);
   int (*fsync)(int fd);
   int (*close)(int fd);
@@ -52,6 +53,10 @@ class Files {
   // write is left as it is, as the rename would otherwise replace it on the folder's permission alone. On
   // failure `why`, when given, says what went wrong.
   bool ReplaceAtomically(std::string_view name, std::string_view contents, std::error_code* why = nullptr) const;
+  // Writes new contents over an existing file where it stands, for a folder that takes no new file: the file
+  // keeps its place, owner and permissions, but a failure part way leaves it damaged, so the caller uses
+  // this only when no replacement can be made. A file that the user may not write is left as it is.
+  bool RewriteInPlace(std::string_view name, std::string_view contents, std::error_code* why = nullptr) const;
 
  private:
   std::filesystem::path root_;
