@@ -198,6 +198,17 @@ bool Files::RewriteInPlace(std::string_view name, std::string_view contents, std
   return fd >= 0 ? WriteSyncClose(calls_, fd, contents, why) : Fail(why, errno);
 }
 
+bool LiesInside(const fs::path& path, const fs::path& folder) {
+  std::error_code error;
+  const fs::path resolved = fs::canonical(path, error);
+  if (error) return false;
+  const fs::path resolved_folder = fs::canonical(folder, error);
+  if (error) return false;
+  const auto [folder_end, path_at] =
+      std::mismatch(resolved_folder.begin(), resolved_folder.end(), resolved.begin(), resolved.end());
+  return folder_end == resolved_folder.end() && path_at != resolved.end();
+}
+
 bool IsBareFileName(std::string_view name) {
   if (name.empty() || name.front() == '.') return false;
   return std::all_of(name.begin(), name.end(),

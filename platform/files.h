@@ -63,6 +63,10 @@ class Files {
   ReplaceCalls calls_;
 };
 
+// True when `path`, with every symbolic link followed, names an existing entry inside `folder` (followed
+// the same way); false for one whose link leads out of the folder.
+bool LiesInside(const std::filesystem::path& path, const std::filesystem::path& folder);
+
 // True for a bare file name that stays in its folder: letters, digits, '.', '_', '-', not starting with '.'.
 bool IsBareFileName(std::string_view name);
 

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/files.h"
 #include "platform/sdl/dialog_window.h"
 #include "platform/sdl/folder_listing.h"
 
@@ -73,7 +74,11 @@ class FilePicker {
     folder_ = std::move(folder);
     folder_label_ = folder_.has_filename() ? folder_.filename().string() : folder_.string();
     entries_ = ListFolder(folder_, request_.extension);
-    if (request_.stay_in_folder) std::erase_if(entries_, [](const FolderEntry& entry) { return entry.is_folder; });
+    if (request_.stay_in_folder) {
+      std::erase_if(entries_, [this](const FolderEntry& entry) {
+        return entry.is_folder || !LiesInside(folder_ / entry.name, folder_);
+      });
+    }
     window_.Cover(folder_label_);
     for (const FolderEntry& entry : entries_) window_.Cover(entry.name);
     selected_ = -1;
