@@ -1,11 +1,11 @@
-#include "framework/effect_samples.h"
+#include "framework/audio/effect_samples.h"
 
 #include <optional>
 #include <string>
 
+#include "framework/audio/sound_trace.h"
+#include "framework/audio/wave_format.h"
 #include "framework/result_code.h"
-#include "framework/sound_trace.h"
-#include "framework/wave_format.h"
 
 namespace {
 

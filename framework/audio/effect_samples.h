@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "framework/wave_file.h"
+#include "framework/audio/wave_file.h"
 #include "platform/audio.h"
 #include "platform/trace.h"
 

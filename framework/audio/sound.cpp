@@ -1,4 +1,4 @@
-#include "framework/sound.h"
+#include "framework/audio/sound.h"
 
 #include "framework/result_code.h"
 

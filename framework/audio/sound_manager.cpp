@@ -1,11 +1,11 @@
-#include "framework/sound_manager.h"
+#include "framework/audio/sound_manager.h"
 
 #include <string>
 
-#include "framework/effect_samples.h"
+#include "framework/audio/effect_samples.h"
+#include "framework/audio/sound_trace.h"
+#include "framework/audio/wave_file.h"
 #include "framework/result_code.h"
-#include "framework/sound_trace.h"
-#include "framework/wave_file.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <memory>
 #include <string_view>
 
+#include "framework/audio/sound.h"
 #include "framework/singleton.h"
-#include "framework/sound.h"
 #include "platform/audio.h"
 #include "platform/files.h"
 #include "platform/random.h"

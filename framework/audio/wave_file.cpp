@@ -1,10 +1,10 @@
-#include "framework/wave_file.h"
+#include "framework/audio/wave_file.h"
 
 #include <algorithm>
 #include <string>
 
+#include "framework/audio/sound_trace.h"
 #include "framework/result_code.h"
-#include "framework/sound_trace.h"
 
 namespace {
 

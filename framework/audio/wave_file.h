@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "framework/wave_format.h"
+#include "framework/audio/wave_format.h"
 #include "platform/files.h"
 #include "platform/trace.h"
 

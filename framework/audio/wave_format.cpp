@@ -1,4 +1,4 @@
-#include "framework/wave_format.h"
+#include "framework/audio/wave_format.h"
 
 #include <algorithm>
 #include <array>

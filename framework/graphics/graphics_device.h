@@ -4,8 +4,8 @@
 #include <memory>
 #include <string_view>
 
-#include "framework/int_rect.h"
-#include "framework/matrix.h"
+#include "framework/graphics/int_rect.h"
+#include "framework/graphics/matrix.h"
 #include "framework/singleton.h"
 #include "framework/vector.h"
 #include "platform/dialogs.h"

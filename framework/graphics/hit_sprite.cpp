@@ -1,4 +1,4 @@
-#include "framework/hit_sprite.h"
+#include "framework/graphics/hit_sprite.h"
 
 bool HitSprite::FrameMove() {
   Sprite::FrameMove();

@@ -2,8 +2,8 @@
 
 #include <span>
 
-#include "framework/int_rect.h"
-#include "framework/sprite.h"
+#include "framework/graphics/int_rect.h"
+#include "framework/graphics/sprite.h"
 
 // A sprite that can be hit: FrameMove keeps a hit rectangle of the drawn size centred on the position.
 class HitSprite : public Sprite {

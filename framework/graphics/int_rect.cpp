@@ -1,4 +1,4 @@
-#include "framework/int_rect.h"
+#include "framework/graphics/int_rect.h"
 
 void IntRect::Set(int x, int y, int new_width, int new_height) {
   left = x;

@@ -1,4 +1,4 @@
-#include "framework/matrix.h"
+#include "framework/graphics/matrix.h"
 
 #include <algorithm>
 #include <cmath>

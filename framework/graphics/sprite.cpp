@@ -1,11 +1,11 @@
-#include "framework/sprite.h"
+#include "framework/graphics/sprite.h"
 
 #include <cmath>
 
 #include "framework/angle.h"
-#include "framework/graphics_device.h"
-#include "framework/sprite_transform.h"
-#include "framework/texture_manager.h"
+#include "framework/graphics/graphics_device.h"
+#include "framework/graphics/sprite_transform.h"
+#include "framework/graphics/texture_manager.h"
 
 void Sprite::Render() {
   const plat::Texture* texture = CurrentTexture();

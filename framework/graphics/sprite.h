@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <string_view>
 
-#include "framework/int_rect.h"
-#include "framework/matrix.h"
-#include "framework/texture_lifetime.h"
+#include "framework/graphics/int_rect.h"
+#include "framework/graphics/matrix.h"
+#include "framework/graphics/texture_lifetime.h"
 #include "framework/vector.h"
 
 namespace plat {

@@ -1,4 +1,4 @@
-#include "framework/sprite_transform.h"
+#include "framework/graphics/sprite_transform.h"
 
 #include <cmath>
 

@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "framework/int_rect.h"
-#include "framework/matrix.h"
+#include "framework/graphics/int_rect.h"
+#include "framework/graphics/matrix.h"
 #include "framework/vector.h"
 
 // Where a scaled and rotated sprite is drawn: the quad's unscaled top left corner (rounded up) and the

@@ -1,4 +1,4 @@
-#include "framework/texture_manager.h"
+#include "framework/graphics/texture_manager.h"
 
 #include <strings.h>
 
@@ -6,8 +6,8 @@
 #include <string>
 #include <variant>
 
-#include "framework/graphics_device.h"
-#include "platform/image.h"
+#include "framework/graphics/graphics_device.h"
+#include "platform/images/image.h"
 
 namespace {
 

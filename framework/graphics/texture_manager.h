@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "framework/graphics/texture_lifetime.h"
 #include "framework/singleton.h"
-#include "framework/texture_lifetime.h"
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/renderer.h"

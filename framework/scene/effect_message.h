@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "framework/message.h"
+#include "framework/scene/message.h"
 #include "framework/vector.h"
 
 // A request for a visual effect. The time field carries the effect's start delay in seconds, so such a

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/input_listener.h"
+#include "framework/scene/input_listener.h"
 #include "framework/singleton.h"
 #include "platform/input.h"
 

@@ -1,8 +1,8 @@
-#include "framework/message_dispatcher.h"
+#include "framework/scene/message_dispatcher.h"
 
 #include <vector>
 
-#include "framework/frame_timer.h"
+#include "framework/scene/frame_timer.h"
 
 MessageDispatcher::MessageDispatcher(const FrameTimer& timer) : timer_(timer) {}
 

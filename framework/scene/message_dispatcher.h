@@ -5,8 +5,8 @@
 #include <map>
 #include <memory>
 
-#include "framework/message.h"
-#include "framework/message_receiver.h"
+#include "framework/scene/message.h"
+#include "framework/scene/message_receiver.h"
 
 class FrameTimer;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/message.h"
+#include "framework/scene/message.h"
 
 // Takes the messages of the kinds it is registered for. It may read the message during the call only.
 class MessageReceiver {

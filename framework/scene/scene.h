@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "framework/input_listener.h"
+#include "framework/scene/input_listener.h"
 
 // One screen of a program, owned and switched by the application object. A scene that is also drawn as a
 // sprite derives from Scene first and Sprite second; its one Init, Release, FrameMove and Render serve both.

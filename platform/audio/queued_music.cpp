@@ -1,4 +1,4 @@
-#include "platform/queued_music.h"
+#include "platform/audio/queued_music.h"
 
 #include <algorithm>
 

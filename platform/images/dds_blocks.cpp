@@ -1,4 +1,4 @@
-#include "platform/dds_blocks.h"
+#include "platform/images/dds_blocks.h"
 
 #include <squish.h>
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <span>
 
-#include "platform/image.h"
+#include "platform/images/image.h"
 
 namespace plat::dds {
 

@@ -1,4 +1,4 @@
-#include "platform/dds_masked.h"
+#include "platform/images/dds_masked.h"
 
 #include <bit>
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <span>
 
-#include "platform/image.h"
+#include "platform/images/image.h"
 
 namespace plat::dds {
 

@@ -2,9 +2,9 @@
 #include <string>
 #include <variant>
 
-#include "platform/dds_blocks.h"
-#include "platform/dds_masked.h"
-#include "platform/image.h"
+#include "platform/images/dds_blocks.h"
+#include "platform/images/dds_masked.h"
+#include "platform/images/image.h"
 
 namespace plat {
 

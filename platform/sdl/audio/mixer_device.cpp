@@ -1,9 +1,9 @@
-#include "platform/sdl/mixer_device.h"
+#include "platform/sdl/audio/mixer_device.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
 
-#include "platform/sdl/audio_drivers.h"
+#include "platform/sdl/audio/audio_drivers.h"
 
 namespace plat::sdl {
 

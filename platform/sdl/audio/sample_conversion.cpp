@@ -1,4 +1,4 @@
-#include "platform/sdl/sample_conversion.h"
+#include "platform/sdl/audio/sample_conversion.h"
 
 #include <SDL.h>
 

@@ -1,11 +1,11 @@
-#include "platform/sdl/sdl_audio.h"
+#include "platform/sdl/audio/sdl_audio.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
 
 #include <optional>
 
-#include "platform/sdl/sample_conversion.h"
+#include "platform/sdl/audio/sample_conversion.h"
 
 namespace plat::sdl {
 

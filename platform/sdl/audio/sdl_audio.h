@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/audio.h"
-#include "platform/sdl/mixer_device.h"
+#include "platform/sdl/audio/mixer_device.h"
 
 struct Mix_Chunk;
 

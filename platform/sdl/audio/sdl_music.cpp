@@ -1,4 +1,4 @@
-#include "platform/sdl/sdl_music.h"
+#include "platform/sdl/audio/sdl_music.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -10,7 +10,7 @@
 #include <cstring>
 #include <system_error>
 
-#include "platform/soundfont.h"
+#include "platform/audio/soundfont.h"
 
 namespace plat::sdl {
 

@@ -3,8 +3,8 @@
 #include <array>
 #include <memory>
 
-#include "platform/queued_music.h"
-#include "platform/sdl/mixer_device.h"
+#include "platform/audio/queued_music.h"
+#include "platform/sdl/audio/mixer_device.h"
 
 struct _Mix_Music;
 

@@ -1,8 +1,8 @@
-#include "platform/sdl/choice_box.h"
+#include "platform/sdl/dialogs/choice_box.h"
 
 #include <algorithm>
 
-#include "platform/sdl/dialog_window.h"
+#include "platform/sdl/dialogs/dialog_window.h"
 
 namespace plat::sdl {
 namespace {

@@ -4,7 +4,7 @@
 #include <span>
 #include <string_view>
 
-#include "platform/sdl/modal_state.h"
+#include "platform/sdl/dialogs/modal_state.h"
 
 namespace plat::sdl {
 

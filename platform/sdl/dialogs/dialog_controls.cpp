@@ -1,4 +1,4 @@
-#include "platform/sdl/dialog_controls.h"
+#include "platform/sdl/dialogs/dialog_controls.h"
 
 #include <imgui_stdlib.h>
 

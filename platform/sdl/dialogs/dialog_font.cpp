@@ -1,4 +1,4 @@
-#include "platform/sdl/dialog_font.h"
+#include "platform/sdl/dialogs/dialog_font.h"
 
 #include <SDL.h>
 #include <imgui_internal.h>

@@ -1,4 +1,4 @@
-#include "platform/sdl/dialog_window.h"
+#include "platform/sdl/dialogs/dialog_window.h"
 
 #include <SDL.h>
 #include <imgui_impl_sdl.h>
@@ -8,8 +8,8 @@
 #include <cmath>
 #include <string>
 
-#include "platform/sdl/imgui_session.h"
-#include "platform/sdl/x11_window_name.h"
+#include "platform/sdl/dialogs/imgui_session.h"
+#include "platform/sdl/window/x11_window_name.h"
 
 namespace plat::sdl {
 namespace {

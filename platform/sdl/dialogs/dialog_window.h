@@ -6,9 +6,9 @@
 #include <set>
 #include <string_view>
 
-#include "platform/sdl/dialog_font.h"
-#include "platform/sdl/modal_scope.h"
-#include "platform/sdl/modal_state.h"
+#include "platform/sdl/dialogs/dialog_font.h"
+#include "platform/sdl/dialogs/modal_scope.h"
+#include "platform/sdl/dialogs/modal_state.h"
 
 struct SDL_Renderer;
 struct SDL_Window;

@@ -1,12 +1,12 @@
-#include "platform/sdl/file_picker.h"
+#include "platform/sdl/dialogs/file_picker.h"
 
 #include <algorithm>
 #include <array>
 #include <cstring>
 #include <vector>
 
-#include "platform/sdl/dialog_window.h"
-#include "platform/sdl/folder_listing.h"
+#include "platform/sdl/dialogs/dialog_window.h"
+#include "platform/sdl/dialogs/folder_listing.h"
 
 namespace plat::sdl {
 namespace fs = std::filesystem;

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "platform/dialogs.h"
-#include "platform/sdl/modal_state.h"
-#include "platform/sdl/typed_file_name.h"
+#include "platform/sdl/dialogs/modal_state.h"
+#include "platform/sdl/dialogs/typed_file_name.h"
 
 namespace plat::sdl {
 

@@ -1,4 +1,4 @@
-#include "platform/sdl/folder_listing.h"
+#include "platform/sdl/dialogs/folder_listing.h"
 
 #include <algorithm>
 #include <cctype>

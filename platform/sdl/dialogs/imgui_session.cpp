@@ -1,4 +1,4 @@
-#include "platform/sdl/imgui_session.h"
+#include "platform/sdl/dialogs/imgui_session.h"
 
 #include <imgui.h>
 #include <imgui_impl_sdl.h>

@@ -1,4 +1,4 @@
-#include "platform/sdl/modal_scope.h"
+#include "platform/sdl/dialogs/modal_scope.h"
 
 #include <SDL.h>
 

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/sdl/modal_state.h"
+#include "platform/sdl/dialogs/modal_state.h"
 
 struct SDL_Cursor;
 struct SDL_Window;

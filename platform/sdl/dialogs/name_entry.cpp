@@ -1,8 +1,8 @@
-#include "platform/sdl/name_entry.h"
+#include "platform/sdl/dialogs/name_entry.h"
 
 #include <array>
 
-#include "platform/sdl/dialog_window.h"
+#include "platform/sdl/dialogs/dialog_window.h"
 
 namespace plat::sdl {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/sdl/modal_state.h"
+#include "platform/sdl/dialogs/modal_state.h"
 
 namespace plat::sdl {
 

@@ -1,13 +1,13 @@
-#include "platform/sdl/sdl_dialogs.h"
+#include "platform/sdl/dialogs/sdl_dialogs.h"
 
 #include <SDL.h>
 
 #include <array>
 #include <span>
 
-#include "platform/sdl/choice_box.h"
-#include "platform/sdl/file_picker.h"
-#include "platform/sdl/name_entry.h"
+#include "platform/sdl/dialogs/choice_box.h"
+#include "platform/sdl/dialogs/file_picker.h"
+#include "platform/sdl/dialogs/name_entry.h"
 
 namespace plat::sdl {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/dialogs.h"
-#include "platform/sdl/modal_state.h"
+#include "platform/sdl/dialogs/modal_state.h"
 
 namespace plat::sdl {
 

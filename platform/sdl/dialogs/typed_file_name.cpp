@@ -1,9 +1,9 @@
-#include "platform/sdl/typed_file_name.h"
+#include "platform/sdl/dialogs/typed_file_name.h"
 
 #include <system_error>
 
 #include "platform/files.h"
-#include "platform/sdl/folder_listing.h"
+#include "platform/sdl/dialogs/folder_listing.h"
 
 namespace plat::sdl {
 namespace fs = std::filesystem;

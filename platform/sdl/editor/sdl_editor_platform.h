@@ -3,9 +3,9 @@
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/random.h"
-#include "platform/sdl/modal_state.h"
-#include "platform/sdl/sdl_dialogs.h"
-#include "platform/sdl/sdl_editor_shell.h"
+#include "platform/sdl/dialogs/modal_state.h"
+#include "platform/sdl/dialogs/sdl_dialogs.h"
+#include "platform/sdl/editor/sdl_editor_shell.h"
 #include "platform/services.h"
 #include "platform/trace.h"
 

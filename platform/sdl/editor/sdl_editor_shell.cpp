@@ -1,4 +1,4 @@
-#include "platform/sdl/sdl_editor_shell.h"
+#include "platform/sdl/editor/sdl_editor_shell.h"
 
 #include <SDL.h>
 #include <imgui.h>
@@ -8,14 +8,14 @@
 
 #include <algorithm>
 
-#include "platform/sdl/dialog_controls.h"
-#include "platform/sdl/dialog_font.h"
-#include "platform/sdl/imgui_session.h"
-#include "platform/sdl/renderer_handle.h"
-#include "platform/sdl/sdl_renderer.h"
-#include "platform/sdl/view_scroll_bar.h"
-#include "platform/sdl/window_icon.h"
-#include "platform/sdl/x11_window_name.h"
+#include "platform/sdl/dialogs/dialog_controls.h"
+#include "platform/sdl/dialogs/dialog_font.h"
+#include "platform/sdl/dialogs/imgui_session.h"
+#include "platform/sdl/editor/view_scroll_bar.h"
+#include "platform/sdl/render/renderer_handle.h"
+#include "platform/sdl/render/sdl_renderer.h"
+#include "platform/sdl/window/window_icon.h"
+#include "platform/sdl/window/x11_window_name.h"
 
 namespace plat::sdl {
 namespace {

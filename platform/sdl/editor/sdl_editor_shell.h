@@ -8,8 +8,8 @@
 
 #include "platform/control_states.h"
 #include "platform/editor_shell.h"
-#include "platform/sdl/modal_state.h"
-#include "platform/sdl/sdl_handles.h"
+#include "platform/sdl/dialogs/modal_state.h"
+#include "platform/sdl/window/sdl_handles.h"
 
 struct ImGuiContext;
 union SDL_Event;

@@ -1,4 +1,4 @@
-#include "platform/sdl/view_scroll_bar.h"
+#include "platform/sdl/editor/view_scroll_bar.h"
 
 #include <imgui_internal.h>
 

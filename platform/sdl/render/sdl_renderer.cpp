@@ -1,4 +1,4 @@
-#include "platform/sdl/sdl_renderer.h"
+#include "platform/sdl/render/sdl_renderer.h"
 
 #include <SDL.h>
 
@@ -6,10 +6,10 @@
 #include <array>
 #include <cmath>
 
-#include "platform/sdl/frame_fit.h"
-#include "platform/sdl/sdl_texture.h"
-#include "platform/sdl/software_gl.h"
-#include "platform/sdl/software_triangles.h"
+#include "platform/sdl/render/frame_fit.h"
+#include "platform/sdl/render/sdl_texture.h"
+#include "platform/sdl/render/software_gl.h"
+#include "platform/sdl/render/software_triangles.h"
 
 namespace plat::sdl {
 namespace {

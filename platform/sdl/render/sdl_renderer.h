@@ -7,8 +7,8 @@
 #include <optional>
 
 #include "platform/renderer.h"
-#include "platform/sdl/sdl_handles.h"
-#include "platform/sdl/text_cache.h"
+#include "platform/sdl/render/text_cache.h"
+#include "platform/sdl/window/sdl_handles.h"
 
 namespace plat::sdl {
 

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "platform/renderer.h"
-#include "platform/sdl/sdl_handles.h"
+#include "platform/sdl/window/sdl_handles.h"
 
 namespace plat::sdl {
 

@@ -1,4 +1,4 @@
-#include "platform/sdl/software_gl.h"
+#include "platform/sdl/render/software_gl.h"
 
 #include <SDL.h>
 

@@ -1,4 +1,4 @@
-#include "platform/sdl/software_triangles.h"
+#include "platform/sdl/render/software_triangles.h"
 
 #include <algorithm>
 #include <array>

@@ -5,7 +5,7 @@
 #include <array>
 #include <cstdint>
 
-#include "platform/image.h"
+#include "platform/images/image.h"
 
 namespace plat::sdl {
 

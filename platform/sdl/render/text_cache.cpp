@@ -1,4 +1,4 @@
-#include "platform/sdl/text_cache.h"
+#include "platform/sdl/render/text_cache.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>

@@ -8,7 +8,7 @@
 #include <unordered_map>
 
 #include "platform/renderer.h"
-#include "platform/sdl/sdl_handles.h"
+#include "platform/sdl/window/sdl_handles.h"
 
 namespace plat::sdl {
 

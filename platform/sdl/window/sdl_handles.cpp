@@ -1,4 +1,4 @@
-#include "platform/sdl/sdl_handles.h"
+#include "platform/sdl/window/sdl_handles.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>

@@ -1,10 +1,10 @@
-#include "platform/sdl/sdl_input.h"
+#include "platform/sdl/window/sdl_input.h"
 
 #include <SDL.h>
 
 #include <cmath>
 
-#include "platform/sdl/key_table.h"
+#include "platform/sdl/window/key_table.h"
 
 namespace plat::sdl {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/input.h"
-#include "platform/sdl/modal_state.h"
+#include "platform/sdl/dialogs/modal_state.h"
 #include "platform/window.h"
 
 namespace plat::sdl {

@@ -1,10 +1,10 @@
-#include "platform/sdl/sdl_window.h"
+#include "platform/sdl/window/sdl_window.h"
 
 #include <SDL.h>
 
-#include "platform/sdl/sdl_input.h"
-#include "platform/sdl/sdl_renderer.h"
-#include "platform/sdl/window_icon.h"
+#include "platform/sdl/render/sdl_renderer.h"
+#include "platform/sdl/window/sdl_input.h"
+#include "platform/sdl/window/window_icon.h"
 
 namespace plat::sdl {
 

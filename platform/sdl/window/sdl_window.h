@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
-#include "platform/sdl/frame_fit.h"
-#include "platform/sdl/modal_state.h"
-#include "platform/sdl/sdl_handles.h"
+#include "platform/sdl/dialogs/modal_state.h"
+#include "platform/sdl/render/frame_fit.h"
+#include "platform/sdl/window/sdl_handles.h"
 #include "platform/window.h"
 
 union SDL_Event;

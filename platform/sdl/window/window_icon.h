@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/image.h"
+#include "platform/images/image.h"
 
 struct SDL_Window;
 

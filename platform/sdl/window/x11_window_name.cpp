@@ -1,4 +1,4 @@
-#include "platform/sdl/x11_window_name.h"
+#include "platform/sdl/window/x11_window_name.h"
 
 #include <SDL.h>
 #include <SDL_syswm.h>
