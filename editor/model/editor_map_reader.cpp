@@ -3,7 +3,6 @@
 #include <array>
 
 #include "editor/model/file_codes.h"
-#include "editor/model/unlinked_gate.h"
 #include "platform/files.h"
 #include "stagemap/cell_kind.h"
 #include "stagemap/map_grids.h"
@@ -20,7 +19,6 @@ class EditorMapReader {
       : text_(text), random_(random), map_(map) {
     map_.Clear();
     map_.lower_atlas = kDefaultAtlas;
-    map_.gates.Fill(kUnlinkedGate);
   }
 
   bool Read() {

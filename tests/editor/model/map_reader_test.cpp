@@ -9,6 +9,7 @@
 #include "editor/model/editor_map_reader.h"
 #include "editor/model/editor_map_writer.h"
 #include "editor/model/game_loader.h"
+#include "editor/model/unlinked_gate.h"
 #include "platform/files.h"
 #include "support/data_folder.h"
 #include "support/map_text_builder.h"
@@ -148,6 +149,19 @@ TEST_F(MapReader, AStartOffTheMapIsReadButNotSavedUntilMoved) {
   EXPECT_EQ(document.SaveMap(files, "level.vmz"), SaveResult::kStartOrEndOutsideMap);
   document.SetStartPoint({0, 0});
   EXPECT_EQ(document.SaveMap(files, "level.vmz"), SaveResult::kSaved);
+}
+
+// A loaded map's gate records that no line wrote name no partner, as on a new map, wherever they lie.
+TEST_F(MapReader, GateRecordsWithoutALineAreUnlinked) {
+  MapTextBuilder builder;
+  builder.ground = {"G..G", "....", "G..."};
+  builder.end = {3, 1};
+  builder.gate_pairs = {{{0, 0}, {3, 0}}};
+  ASSERT_TRUE(Load(builder.Build()));
+  EXPECT_EQ(Map().gates.At(3, 0).partner_x, 0);
+  for (const IntPoint cell : {IntPoint{0, 2}, IntPoint{1, 1}, IntPoint{kLayerSide - 1, kLayerSide - 1}}) {
+    EXPECT_EQ(Map().gates.At(cell.x, cell.y), kUnlinkedGate) << cell.x << "," << cell.y;
+  }
 }
 
 TEST_F(MapReader, AGateCellWithoutALineChangesOnlyItselfWhenPaintedOver) {
