@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "built_data.h"
-#include "framework/input_listener.h"
+#include "framework/scene/input_listener.h"
 #include "game/characters/clickable_creature.h"
 #include "game/field/stage_world.h"
 #include "game/play/play_scene.h"
