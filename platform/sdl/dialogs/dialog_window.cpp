@@ -165,16 +165,12 @@ void DialogWindow::PlaceWindow() {
     return;
   }
   // A window in full screen covers its display, so the dialog then opens in the middle of the screen.
-  int owner_x = 0;
-  int owner_y = 0;
-  int owner_width = 0;
-  int owner_height = 0;
-  int width = 0;
-  int height = 0;
-  SDL_GetWindowPosition(owner, &owner_x, &owner_y);
-  SDL_GetWindowSize(owner, &owner_width, &owner_height);
-  SDL_GetWindowSize(window_.get(), &width, &height);
-  SDL_SetWindowPosition(window_.get(), owner_x + (owner_width - width) / 2, owner_y + (owner_height - height) / 2);
+  SDL_Rect over{};
+  SDL_GetWindowPosition(owner, &over.x, &over.y);
+  SDL_GetWindowSize(owner, &over.w, &over.h);
+  SDL_Point size{};
+  SDL_GetWindowSize(window_.get(), &size.x, &size.y);
+  SDL_SetWindowPosition(window_.get(), over.x + (over.w - size.x) / 2, over.y + (over.h - size.y) / 2);
 }
 
 void DialogWindow::FitWindowToPanel() {
