@@ -59,8 +59,10 @@ class StagePlayTest : public testing::Test {
     harness.platform.random.Seed(kStage);
   }
 
+  // One frame; what it drew is not kept.
   void Frame() {
     harness.platform.clock.Advance(kFrameMilliseconds);
+    harness.platform.window.Log().calls.clear();
     harness.Frame();
   }
   void Frames(int count) {
