@@ -89,6 +89,18 @@ TEST(SdlWindow, TheCloseBoxRequestsTheQuit) {
   EXPECT_TRUE(window.QuitRequested());
 }
 
+// The dialogs that belong to the game window learn where it is from the shared modal state.
+TEST(SdlWindow, TheDialogsKnowTheWindowWhileItLives) {
+  ModalState modal;
+  {
+    SdlWindow window(modal);
+    EXPECT_EQ(modal.program_window, nullptr);
+    ASSERT_TRUE(window.Create(false));
+    EXPECT_EQ(modal.program_window, window.Handle());
+  }
+  EXPECT_EQ(modal.program_window, nullptr);
+}
+
 TEST(SdlWindow, WithoutAWindowNothingIsMade) {
   ModalState modal;
   SdlWindow window(modal);

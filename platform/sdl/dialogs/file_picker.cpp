@@ -166,7 +166,7 @@ class FilePicker {
 }  // namespace
 
 std::optional<PickedFile> RunFilePicker(ModalState& modal, const FileDialogRequest& request, PickPurpose purpose) {
-  DialogWindow window(modal, request.title);
+  DialogWindow window(modal, request.title, DialogPlace::kOverProgram);
   FilePicker picker(window, request, purpose);
   window.Run([&](const DialogKeys& keys) { return picker.Frame(keys); });
   return picker.Chosen();

@@ -8,11 +8,16 @@
 
 namespace plat::sdl {
 
+SdlWindow::~SdlWindow() {
+  if (modal_.program_window == window_.get()) modal_.program_window = nullptr;
+}
+
 bool SdlWindow::Create(bool fullscreen) {
   if (window_ || !video_.Start()) return false;
   const uint32_t flags = SDL_WINDOW_SHOWN | (fullscreen ? SDL_WINDOW_BORDERLESS : 0);
   window_.reset(SDL_CreateWindow(kWindowTitle, 0, 0, kFrameWidth, kFrameHeight, flags));
   if (!window_) return false;
+  modal_.program_window = window_.get();
   TakeKeyboard();
   // SDL places the client area, but the outer corner of the window belongs at the screen's top left.
   int top = 0;

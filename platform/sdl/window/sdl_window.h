@@ -23,7 +23,7 @@ class SdlWindow final : public Window {
   explicit SdlWindow(ModalState& modal) : modal_(modal) {}
   SdlWindow(const SdlWindow&) = delete;
   SdlWindow& operator=(const SdlWindow&) = delete;
-  ~SdlWindow() override = default;
+  ~SdlWindow() override;
 
   bool Create(bool fullscreen) override;
   bool EnterFullscreen() override;
