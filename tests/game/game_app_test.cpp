@@ -44,7 +44,7 @@ TEST(GameAppStartUp, AsksTheQuestionThenMakesTheWindowTheManagersAndTheLogo) {
     SCOPED_TRACE(std::to_string(c.fullscreen) + std::to_string(c.window_agrees));
     GameHarness harness;
     harness.platform.clock.SetCalendarSeconds(777);
-    harness.platform.dialogs.SetFullscreenAnswer(c.fullscreen);
+    harness.platform.dialogs.SetChoiceAnswer(c.fullscreen ? 0 : 1);
     harness.platform.window.SetEnterFullscreenResult(c.window_agrees);
     harness.SetUp(3) = [&](TestScene& logo) {
       logo.on_init = [&] { harness.journal.push_back(ManagersExist() ? "managers" : "no managers"); };
@@ -52,8 +52,12 @@ TEST(GameAppStartUp, AsksTheQuestionThenMakesTheWindowTheManagersAndTheLogo) {
 
     EXPECT_TRUE(harness.app.Init());
     EXPECT_EQ(GetApp(), &harness.app);
-    EXPECT_EQ(harness.platform.dialogs.FullscreenQuestions(), 1);
-    EXPECT_EQ(harness.platform.dialogs.NameQuestions(), 1);
+    const std::vector<plat::ChoiceCall>& questions = harness.platform.dialogs.Choices();
+    ASSERT_EQ(questions.size(), 1u);
+    EXPECT_EQ(questions[0].text, "풀스크린으로 하시겠습니까?");
+    EXPECT_EQ(questions[0].title, "풀스크린 선택.");
+    EXPECT_EQ(questions[0].labels, (std::vector<std::string>{"OK !!", "NO~~..."}));
+    EXPECT_EQ(harness.platform.dialogs.TextRequests().size(), 1u);
     EXPECT_EQ(GetRanking()->GetName(), "Tester");
     EXPECT_EQ(harness.app.IsFullscreen(), c.fullscreen);
     EXPECT_EQ(harness.platform.window.CreateCalls(), std::vector<bool>{c.fullscreen});
@@ -74,7 +78,7 @@ TEST(GameAppStartUp, AsksTheQuestionThenMakesTheWindowTheManagersAndTheLogo) {
 TEST(GameAppStartUp, ClosingTheWindowDuringTheNameEntryEndsTheGameWithoutAScene) {
   GameHarness harness;
   const std::vector<uint8_t> player_file = *harness.platform.files.ReadAll(kPlayerFileName);
-  harness.platform.dialogs.WhileNameAsked([&] { harness.platform.window.PostQuit(); });
+  harness.platform.dialogs.WhileTextAsked([&] { harness.platform.window.PostQuit(); });
 
   harness.app.Init();
   harness.app.Run();
