@@ -27,8 +27,8 @@ std::string_view FirstCharacters(std::string_view utf8, size_t count) {
 std::string RunTextEntry(ModalState& modal, const TextEntryRequest& request) {
   std::array<char, 256> typed{};
   DialogWindow window(modal, request.title);
-  for (std::string_view line : request.prompt) window.Cover(line);
-  window.Cover(request.confirm_label);
+  for (std::string_view line : request.prompt) window.AddGlyphsOf(line);
+  window.AddGlyphsOf(request.confirm_label);
   window.Run([&](const DialogKeys& keys) {
     ImGui::BeginGroup();
     for (std::string_view line : request.prompt) DrawText(line);
@@ -36,7 +36,7 @@ std::string RunTextEntry(ModalState& modal, const TextEntryRequest& request) {
     ImGui::SetNextItemWidth(kFieldWidth);
     ImGui::InputText("##text", typed.data(), typed.size());
     ImGui::EndGroup();
-    window.Cover(typed.data());
+    window.AddGlyphsOf(typed.data());
     const float height = ImGui::GetItemRectSize().y;
     ImGui::SameLine();
     const bool clicked = ImGui::Button(request.confirm_label.c_str(), ImVec2(kButtonWidth, height));
