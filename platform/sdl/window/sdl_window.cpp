@@ -129,22 +129,4 @@ void SdlWindow::UpdatePointerVisibility() const {
   if (SDL_ShowCursor(SDL_QUERY) != wanted) SDL_ShowCursor(wanted);
 }
 
-SdlWindow::Facts SdlWindow::Describe() const {
-  Facts facts;
-  if (!window_) return facts;
-  facts.title = SDL_GetWindowTitle(window_.get());
-  int border_top = 0;
-  int border_left = 0;
-  SDL_GetWindowBordersSize(window_.get(), &border_top, &border_left, nullptr, nullptr);
-  SDL_GetWindowPosition(window_.get(), &facts.left, &facts.top);
-  facts.left -= border_left;
-  facts.top -= border_top;
-  SDL_GetWindowSize(window_.get(), &facts.client_width, &facts.client_height);
-  const uint32_t flags = SDL_GetWindowFlags(window_.get());
-  facts.borderless = (flags & SDL_WINDOW_BORDERLESS) != 0;
-  facts.resizable = (flags & SDL_WINDOW_RESIZABLE) != 0;
-  facts.fullscreen = (flags & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
-  return facts;
-}
-
 }  // namespace plat::sdl
