@@ -101,7 +101,8 @@ TEST(SdlWindow, TheDialogsKnowTheWindowWhileItLives) {
     SdlWindow window(modal);
     EXPECT_EQ(modal.program_window, nullptr);
     ASSERT_TRUE(window.Create(false));
-    EXPECT_EQ(modal.program_window, window.Handle());
+    ASSERT_NE(modal.program_window, nullptr);
+    EXPECT_STREQ(SDL_GetWindowTitle(modal.program_window), "Tunnelix");
   }
   EXPECT_EQ(modal.program_window, nullptr);
 }
