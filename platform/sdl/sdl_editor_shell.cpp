@@ -11,6 +11,7 @@
 #include "platform/sdl/dialog_controls.h"
 #include "platform/sdl/dialog_font.h"
 #include "platform/sdl/imgui_session.h"
+#include "platform/sdl/pointer_position.h"
 #include "platform/sdl/renderer_handle.h"
 #include "platform/sdl/sdl_renderer.h"
 #include "platform/sdl/view_scroll_bar.h"
@@ -202,15 +203,9 @@ bool SdlEditorShell::HasFocus() const {
 }
 
 PointF SdlEditorShell::CursorPosition() const {
-  if (!window_) return {};
-  int mouse_x = 0;
-  int mouse_y = 0;
-  int window_x = 0;
-  int window_y = 0;
-  SDL_GetGlobalMouseState(&mouse_x, &mouse_y);
-  SDL_GetWindowPosition(window_.get(), &window_x, &window_y);
+  const PointF pointer = PointerInWindow(window_.get());
   const PointF origin = ViewOrigin();
-  return {static_cast<float>(mouse_x - window_x) - origin.x, static_cast<float>(mouse_y - window_y) - origin.y};
+  return {pointer.x - origin.x, pointer.y - origin.y};
 }
 
 void SdlEditorShell::Present() {
