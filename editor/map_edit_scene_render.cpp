@@ -1,5 +1,6 @@
 #include "editor/edit_cursor.h"
 #include "editor/map_edit_scene.h"
+#include "editor/model/gate_pairs.h"
 #include "framework/graphics_device.h"
 #include "stagemap/cell_kind.h"
 
@@ -45,11 +46,14 @@ void MapEditScene::RenderGround(int first_column, int first_row) {
       if (!LowerLayer::Contains(column, row)) continue;
       const LowerShellCell& cell = map.lower.At(column, row);
       if (cell.kind == CellKind::kGate) {
+        // A gate cell without its partner is plain ground, as the game shows it.
         const GateCell& gate = map.gates.At(column, row);
         DrawTile(kEmptyTile, column, row);
-        SetColor(gate.colour);
-        DrawTile(gate.tile, column, row);
-        SetColor(kOpaque);
+        if (IsIntactGateEnd(map, gate)) {
+          SetColor(gate.colour);
+          DrawTile(gate.tile, column, row);
+          SetColor(kOpaque);
+        }
       } else if (cell.kind == CellKind::kWormHole) {
         DrawTile(document_->GetAnimationFrame() * kAtlasColumns + cell.tile, column, row);
       } else if (cell.kind != CellKind::kNone) {

@@ -72,7 +72,8 @@ void MapDocument::FrameMove(float delta) {
 
 void MapDocument::Undo() {
   if (undo_timer_ <= kUndoInterval) return;
-  if (history_.RestoreNewest(map_.lower, map_.edges) && file_open_) modified_ = true;
+  bool changed = false;
+  if (history_.RestoreNewest(map_, changed) && changed && file_open_) modified_ = true;
   undo_timer_ = 0;
 }
 

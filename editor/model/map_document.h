@@ -122,7 +122,7 @@ class MapDocument {
   void ClearLayers();
   void DropPendingGate();
   bool Contains(int x, int y) const { return map_.Contains(x, y); }
-  void RecordUndoLevel() { history_.Record(map_.lower, map_.edges); }
+  void RecordUndoLevel() { history_.Record(map_); }
   void ResetHistory();
 
   // The editing tools on map cells.
