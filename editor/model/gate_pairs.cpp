@@ -44,21 +44,18 @@ bool GatePairs::operator==(const GatePairs& other) const {
 
 void GatePairs::GiveBack(GateLayer& gates) const {
   gates.Fill(kUnlinkedGate);
+  const auto link = [&gates](int x, int y, int partner_x, int partner_y, uint32_t colour) {
+    gates.At(x, y) = {.used = true,
+                      .x = x,
+                      .y = y,
+                      .partner_x = partner_x,
+                      .partner_y = partner_y,
+                      .tile = kGateTile,
+                      .colour = colour};
+  };
   for (size_t i = 0; i < count_; ++i) {
     const Pair& pair = pairs_[i];
-    gates.At(pair.x, pair.y) = {.used = true,
-                                .x = pair.x,
-                                .y = pair.y,
-                                .partner_x = pair.partner_x,
-                                .partner_y = pair.partner_y,
-                                .tile = kGateTile,
-                                .colour = pair.colour};
-    gates.At(pair.partner_x, pair.partner_y) = {.used = true,
-                                                .x = pair.partner_x,
-                                                .y = pair.partner_y,
-                                                .partner_x = pair.x,
-                                                .partner_y = pair.y,
-                                                .tile = kGateTile,
-                                                .colour = pair.colour};
+    link(pair.x, pair.y, pair.partner_x, pair.partner_y, pair.colour);
+    link(pair.partner_x, pair.partner_y, pair.x, pair.y, pair.colour);
   }
 }
