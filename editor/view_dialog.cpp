@@ -1,5 +1,8 @@
 #include "editor/view_dialog.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 #include "editor/editor_window.h"
 #include "editor/kind_radios.h"
 #include "editor/map_edit_scene.h"
@@ -21,13 +24,16 @@ void ViewDialog::OnMouse(const plat::ShellEvent& event) {
   using Kind = plat::ShellEvent::Kind;
   switch (event.kind) {
     case Kind::kViewLeftDown:
-      Paint(event.x, event.y);
+      stroke_point_ = MapPoint(document, event.x, event.y);
+      Paint(stroke_point_);
       document.SetMouseDown(true);
       break;
     case Kind::kViewMove:
-      if (document.IsMouseDown()) Paint(event.x, event.y);
+      if (document.IsMouseDown()) PaintLineTo(event.x, event.y);
       break;
     case Kind::kViewLeftUp:
+    case Kind::kMainDialogMove:
+      // Leaving the view ends the stroke: coming back with the button held paints nothing.
       document.SetMouseDown(false);
       break;
     case Kind::kViewRightDown:
@@ -39,12 +45,31 @@ void ViewDialog::OnMouse(const plat::ShellEvent& event) {
 }
 
 // Clicks count only with a drawing mode, and in object mode only with an image loaded.
-void ViewDialog::Paint(int x, int y) {
+void ViewDialog::Paint(IntPoint point) {
   MapDocument& document = GetMapEditScene()->Document();
   if (document.GetMode() == ToolMode::kPoint) return;
   if (document.GetMode() == ToolMode::kObject && !document.IsObjectLoaded()) return;
-  const IntPoint point = MapPoint(document, x, y);
   document.ApplyTool(point.x, point.y, document.PickKind(point.x, point.y));
+}
+
+void ViewDialog::PaintLineTo(int x, int y) {
+  const IntPoint from = stroke_point_;
+  const IntPoint to = MapPoint(GetMapEditScene()->Document(), x, y);
+  stroke_point_ = to;
+  const auto cell_of = [](int x_or_y) { return x_or_y / MapDocument::kCellSize; };
+  // A move within one cell paints it again, as each move does; a longer one paints each cell it enters.
+  if (cell_of(from.x) == cell_of(to.x) && cell_of(from.y) == cell_of(to.y)) {
+    Paint(to);
+    return;
+  }
+  const int steps = std::max(std::abs(to.x - from.x), std::abs(to.y - from.y));
+  IntPoint cell{cell_of(from.x), cell_of(from.y)};
+  for (int step = 1; step <= steps; ++step) {
+    const IntPoint point{from.x + (to.x - from.x) * step / steps, from.y + (to.y - from.y) * step / steps};
+    if (cell_of(point.x) == cell.x && cell_of(point.y) == cell.y) continue;
+    cell = {cell_of(point.x), cell_of(point.y)};
+    Paint(point);
+  }
 }
 
 // The eyedropper: drops the loaded object image, then, with a kind chosen, takes the cell's kind.

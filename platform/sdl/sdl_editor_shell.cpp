@@ -178,10 +178,14 @@ void SdlEditorShell::DispatchMouse(const SDL_Event& event) {
     Post({.kind = Kind::kViewLeftUp,
           .x = event.button.x - static_cast<int>(origin.x),
           .y = event.button.y - static_cast<int>(origin.y)});
-  } else if (event.type == SDL_MOUSEMOTION && stroke_ && (event.motion.state & SDL_BUTTON_LMASK) != 0) {
+  } else if (event.type == SDL_MOUSEMOTION) {
     const int x = event.motion.x - static_cast<int>(origin.x);
     const int y = event.motion.y - static_cast<int>(origin.y);
-    if (InView(x, y)) Post({.kind = Kind::kViewMove, .x = x, .y = y});
+    if (!InView(x, y)) {
+      Post({.kind = Kind::kMainDialogMove, .x = x, .y = y});
+    } else if (stroke_ && (event.motion.state & SDL_BUTTON_LMASK) != 0) {
+      Post({.kind = Kind::kViewMove, .x = x, .y = y});
+    }
   }
 }
 

@@ -247,6 +247,32 @@ TEST_F(EditorTest, StrokesPaintOnlyWhileTheLeftButtonIsHeld) {
   EXPECT_EQ(map.lower.At(3, 0).kind, CellKind::kEmpty) << "point mode sends no clicks";
 }
 
+TEST_F(EditorTest, AStrokeEndsWhenThePointerLeavesTheView) {
+  NewMap("10", "10");
+  Click({362, kModeOneCell});
+  using Kind = plat::ShellEvent::Kind;
+  Send({.kind = Kind::kViewLeftDown, .x = 5, .y = 5});
+  Send({.kind = Kind::kMainDialogMove, .x = 900, .y = 5});
+  Send({.kind = Kind::kViewMove, .x = 29, .y = 5});  // back in with the button still held
+  EXPECT_EQ(Document().GetMap().lower.At(0, 0).kind, CellKind::kStone);
+  EXPECT_EQ(Document().GetMap().lower.At(1, 0).kind, CellKind::kEmpty);
+}
+
+TEST_F(EditorTest, AFastDragPaintsEveryCellItCrosses) {
+  NewMap("10", "10");
+  Click({362, kModeOneCell});
+  using Kind = plat::ShellEvent::Kind;
+  Send({.kind = Kind::kViewLeftDown, .x = 5, .y = 5});
+  Send({.kind = Kind::kViewMove, .x = 220, .y = 5});
+  Send({.kind = Kind::kViewMove, .x = 220, .y = 100});
+  Send({.kind = Kind::kViewLeftUp, .x = 220, .y = 100});
+  const StageMap& map = Document().GetMap();
+  for (int column = 0; column < 10; ++column) EXPECT_EQ(map.lower.At(column, 0).kind, CellKind::kStone) << column;
+  for (int row = 1; row < 5; ++row) EXPECT_EQ(map.lower.At(9, row).kind, CellKind::kStone) << row;
+  EXPECT_EQ(map.lower.At(8, 1).kind, CellKind::kEmpty);
+  EXPECT_EQ(Document().GetUndoCount(), 1 + 14) << "each cell once";
+}
+
 TEST_F(EditorTest, UndoStepsBackThroughPaintedCells) {
   NewMap("10", "10");
   Click({362, kModeOneCell});
