@@ -26,7 +26,7 @@ bool MapDocument::LoadMap(const plat::Files& files, std::string_view name) {
   std::optional<StageMap> map;
   if (StaysInFolder(name)) {
     if (const std::optional<std::vector<uint8_t>> bytes = files.ReadAll(name)) {
-      map = ReadEditorMap({reinterpret_cast<const char*>(bytes->data()), bytes->size()}, random_);
+      map = ReadEditorMap({reinterpret_cast<const char*>(bytes->data()), bytes->size()}, random_, &map_);
     }
   }
   if (!map) {

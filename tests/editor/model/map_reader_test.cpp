@@ -71,6 +71,22 @@ TEST_F(MapReader, FilesThatMakeNoMapLeaveTheDocumentAsItWas) {
   EXPECT_EQ(document.GetWidth(), 20);
 }
 
+TEST_F(MapReader, FieldsWhoseLinesAreMissingKeepTheirEarlierValues) {
+  ASSERT_TRUE(Load(Replace(BaseMap(), "*LOWER_SHELL_URL\tmap.dds", "*LOWER_SHELL_URL\tcave.dds")));
+  document.SetStartPoint({4, 5});
+  document.SetEndPoint({6, 7});
+  document.SetUseLimits({9, 9, 9, 9, 9, 9, 9});
+  std::string text = Replace(BaseMap(), "*END_POINT 3 2", "*END_POINT x");
+  text = Replace(text, "*START_POINT", "*STARTING");
+  text = Replace(text, "*MAXUSE_DIG 1", "");
+  text = Replace(text, "*LOWER_SHELL_URL\tmap.dds", "*LOWER_SHELL_URL");
+  ASSERT_TRUE(Load(text));
+  EXPECT_EQ(document.GetStartPoint(), (IntPoint{4, 5}));
+  EXPECT_EQ(document.GetEndPoint(), (IntPoint{6, 7}));
+  EXPECT_EQ(document.GetUseLimits(), (std::array<int, kToolCount>{9, 2, 3, 4, 5, 6, 7}));
+  EXPECT_EQ(Map().lower_atlas, "cave.dds");
+}
+
 TEST_F(MapReader, CrLfAndLfReadAlike) {
   const std::string lf = BaseMap();
   std::string crlf;
