@@ -94,7 +94,7 @@ void EditCursor::Render() {
     frame_size = framed ? kCell : 0;
   } else if (document.IsObjectMode()) {
     if (document.IsObjectLoaded()) {
-      SetTexture(scene->ImagePath(document.GetObjectImageName()));
+      SetTexture(scene->ImagePath(document.GetObjectImageName()), TextureLifetime::kMap);
       source_rect_.Set(0, 0, kObjectSide, kObjectSide);
       SetPosition(static_cast<float>(p - kHalfCell - kObjectSide / 2),
                   static_cast<float>(q - kHalfCell - kObjectSide / 2), 0);

@@ -23,6 +23,7 @@ bool FileCommands::OpenMapCommand() {
   MapEditScene& scene = *GetMapEditScene();
   if (!scene.Document().LoadMap(plat::Files(picked->folder), picked->name)) return false;
   scene.Document().SetCurrentPath(picked->Path().string());
+  scene.ReleaseMapImages();
   scene.SetMapFolder(picked->folder);
   scene.ShowPointsAndLimits();
   return true;

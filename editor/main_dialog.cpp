@@ -108,6 +108,7 @@ void MainDialog::Execute(int id, Choice& choice) {
     case control::kClose:
       if (files_.ConfirmDiscard()) {
         document.CloseMap();
+        GetMapEditScene()->ReleaseMapImages();
         window_.SetViewScrollRange(0, 0);
       }
       break;
@@ -221,6 +222,7 @@ void MainDialog::OnNewMapCommand(int dialog, int id) {
     const int width = side(control::kNewWidth);
     const int height = side(control::kNewHeight);
     document.NewMap(width, height);
+    GetMapEditScene()->ReleaseMapImages();
     window_.SetViewScrollRange(width, height);
   } else if (id != control::kCancel) {
     return;

@@ -4,6 +4,7 @@
 
 #include "editor/control_ids.h"
 #include "editor/editor_app.h"
+#include "framework/texture_manager.h"
 
 namespace {
 
@@ -62,7 +63,7 @@ void MapEditScene::ShowPointsAndLimits() {
 
 bool MapEditScene::SetObjectImage(const std::filesystem::path& path, std::string_view name) {
   const std::string key(name);
-  const bool loaded = plat::IsBareFileName(name) && SetTexture(path.string());
+  const bool loaded = plat::IsBareFileName(name) && SetTexture(path.string(), TextureLifetime::kMap);
   if (!loaded || !document_->SetObjectImage(name)) {
     GetEditorApp()->GetDialogs().ShowMessage(key + " 파일을 열지 못했습니다.", "Open Error", plat::DialogButtons::kOk);
     return false;
@@ -70,6 +71,10 @@ bool MapEditScene::SetObjectImage(const std::filesystem::path& path, std::string
   chosen_images_[key] = path;
   found_images_.erase(key);
   return true;
+}
+
+void MapEditScene::ReleaseMapImages() {
+  if (TextureManager* textures = GetTextureManager()) textures->ReleaseMapImages();
 }
 
 void MapEditScene::SetMapFolder(std::filesystem::path folder) {

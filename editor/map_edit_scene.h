@@ -37,6 +37,10 @@ class MapEditScene : public Singleton<MapEditScene>, public Scene, public Sprite
   // Shows the start, end and use limits of the document in the main dialog's edits.
   void ShowPointsAndLimits();
 
+  // Frees the images of the map that is gone; called when New, Open or Close replaces it. Images the
+  // next map names load again on first use.
+  void ReleaseMapImages();
+
   // The folder of the map last opened or saved, where its images are looked up first.
   void SetMapFolder(std::filesystem::path folder);
   const std::filesystem::path& GetStartFolder() const { return start_folder_; }

@@ -31,7 +31,7 @@ void MapEditScene::Render() {
   const plat::PointF origin = document_->GetOrigin();
   const int first_column = FirstDrawn(origin.x);
   const int first_row = FirstDrawn(origin.y);
-  SetTexture(ImagePath(document_->GetMap().lower_atlas));
+  SetTexture(ImagePath(document_->GetMap().lower_atlas), TextureLifetime::kMap);
   RenderGround(first_column, first_row);
   RenderEdges(first_column, first_row);
   RenderObjects();
@@ -96,7 +96,7 @@ void MapEditScene::RenderObjects() {
     SetColor(slot == -1 ? kOpaque : kOtherObjectColor);
     const MatterRecord& record = map.matters[static_cast<size_t>(drawn)];
     if (!record.used) continue;
-    SetTexture(ImagePath(record.image));
+    SetTexture(ImagePath(record.image), TextureLifetime::kMap);
     for (const MatterPoint& point : record.points) {
       source_rect_.Set(point.piece % 10 * kCell, point.piece / 10 * kCell, kCell, kCell);
       SetPosition(point.x * kCell + origin.x, point.y * kCell + origin.y, 0);
@@ -108,7 +108,7 @@ void MapEditScene::RenderObjects() {
 void MapEditScene::RenderMarkersAndTexts() {
   const StageMap& map = document_->GetMap();
   SetColor(kOpaque);
-  SetTexture(ImagePath(map.lower_atlas));
+  SetTexture(ImagePath(map.lower_atlas), TextureLifetime::kMap);
   DrawTile(kStartMarkerTile, map.start.x, map.start.y);
   DrawTile(kEndMarkerTile, map.end.x, map.end.y);
   GraphicsDevice* graphics = GetGraphics();
