@@ -3,6 +3,7 @@
 
 #include "editor/editor_fixture.h"
 #include "editor/kind_radios.h"
+#include "platform/image.h"
 
 namespace {
 
@@ -150,7 +151,7 @@ TEST_F(EditorTest, NewMapDialogClampsItsSizesAndSeveralMayBeOpen) {
     dialogs_.QueueMessageAnswer(plat::DialogAnswer::kNo);
     Click({kNew});
   }
-  EXPECT_EQ(shell_.OpenDialogs().size(), 2u);
+  ASSERT_EQ(shell_.OpenDialogs().size(), 2u);
   const int first = shell_.OpenDialogs()[0];
   shell_.ClickInDialog(first, kCancel);
   app_->HandleUserEvents();
@@ -194,6 +195,7 @@ TEST(EditorEyedropperTable, RightClickPicksTheKindUnderThePointer) {
       {"filth", 60, 60, CellKind::kFilth, CellKind::kFilth, kKindFilth},
       {"trap", 60, 60, CellKind::kTrap, CellKind::kTrap, kKindTrap},
       {"off the map keeps the kind", 400, 60, CellKind::kFilth, CellKind::kMud, 0},
+      {"a cell off the diagonal, not its mirror", 170, 10, CellKind::kTrap, CellKind::kTrap, kKindTrap},
   };
   for (const EyedropperCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -221,13 +223,47 @@ TEST_F(EditorTest, RightClickOnAGateEndPicksTheGate) {
   EXPECT_TRUE(shell_.IsChecked(kKindGate));
 }
 
-TEST_F(EditorTest, RightClickInObjectModeOnlyFreesTheSlot) {
-  NewMap("10", "10");
-  Click({303});
+// An editor whose folder holds an object image, with a 10 by 10 map.
+class EditorObjectTest : public ::testing::Test, public EditorHarness {
+ protected:
+  EditorObjectTest()
+      : EditorHarness(nullptr, [](test_support::DataFolder& folder) {
+          const plat::Image image{240, 240, std::vector<uint32_t>(240 * 240, 0xFF808080)};
+          folder.Write("rock.dds", plat::EncodeDds(image));
+        }) {
+    NewMap("10", "10");
+  }
+  void LoadInto(int slot_button) {
+    dialogs_.QueueOpenFile(plat::PickedFile{folder_.Path(), "rock.dds"});
+    Click({slot_button, kLoadObject});
+  }
+  const MatterRecord& Slot(int slot) { return Document().GetMap().matters[static_cast<size_t>(slot)]; }
+};
+
+TEST_F(EditorObjectTest, RightClickInObjectModeOnlyFreesTheSlot) {
+  LoadInto(303);
+  ClickView(130, 130);
+  ASSERT_TRUE(Slot(3).used);
+  ASSERT_EQ(Document().GetMap().matter_count, 1);
   ClickView(30, 30, true);
   EXPECT_EQ(Document().GetKind(), CellKind::kNone);
   EXPECT_FALSE(Document().IsObjectLoaded());
   EXPECT_EQ(Document().GetSelectedSlot(), 3);
+  EXPECT_FALSE(Slot(3).used);
+  EXPECT_FALSE(Document().IsSlotMarked(3));
+  EXPECT_EQ(Document().GetMap().matter_count, 0);
+}
+
+TEST_F(EditorObjectTest, EachPlacementNeedsAFreshLoad) {
+  LoadInto(303);
+  ClickView(130, 130);
+  ASSERT_TRUE(Slot(3).used);
+  const std::vector<MatterPoint> placed = Slot(3).points;
+  ClickView(10, 10);
+  EXPECT_EQ(Slot(3).points, placed) << "the image was placed already";
+  LoadInto(303);
+  ClickView(10, 10);
+  EXPECT_NE(Slot(3).points, placed);
 }
 
 TEST_F(EditorTest, StrokesPaintOnlyWhileTheLeftButtonIsHeld) {
