@@ -127,7 +127,7 @@ void MainDialog::Execute(int id, Choice& choice) {
       break;
     case control::kEmptySlot:
       choice.object_hit = true;
-      document.EmptyObjectSlot();
+      files_.ShowWhyNoObjectSelection(document.EmptyObjectSlot());
       break;
     case control::kLoadObject:
       posted_.push_back([&controls] { controls.SetChecked(control::kEraser, false); });
@@ -136,7 +136,7 @@ void MainDialog::Execute(int id, Choice& choice) {
       choice.object_hit = true;
       break;
     case control::kClearSlot:
-      document.ClearObjectPoints();
+      files_.ShowWhyNoObjectSelection(document.ClearObjectPoints());
       choice.object_hit = true;
       break;
     case control::kUndo:

@@ -15,11 +15,8 @@ constexpr plat::Rect kFirstSlotRect{860, 217, 860 + kSlotSide, 217 + kSlotSide};
 
 }  // namespace
 
-MapEditScene::MapEditScene(plat::Random& random, plat::Dialogs& dialogs, plat::EditorShell& shell,
-                           std::filesystem::path start_folder)
-    : shell_(shell),
-      document_(std::make_unique<MapDocument>(random, dialogs)),
-      start_folder_(std::move(start_folder)) {}
+MapEditScene::MapEditScene(plat::Random& random, plat::EditorShell& shell, std::filesystem::path start_folder)
+    : shell_(shell), document_(std::make_unique<MapDocument>(random)), start_folder_(std::move(start_folder)) {}
 
 MapEditScene::~MapEditScene() = default;
 

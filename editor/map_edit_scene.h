@@ -17,8 +17,7 @@
 class MapEditScene : public Singleton<MapEditScene>, public Scene, public Sprite {
  public:
   // `start_folder` is where the editor started: its own images and a map's missing ones are found there.
-  MapEditScene(plat::Random& random, plat::Dialogs& dialogs, plat::EditorShell& shell,
-               std::filesystem::path start_folder);
+  MapEditScene(plat::Random& random, plat::EditorShell& shell, std::filesystem::path start_folder);
   ~MapEditScene() override;
 
   // Makes the slot buttons and shows the use limits in the main dialog.

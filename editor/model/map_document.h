@@ -8,7 +8,6 @@
 
 #include "editor/model/edit_history.h"
 #include "editor/model/tool_mode.h"
-#include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/geometry.h"
 #include "platform/random.h"
@@ -22,6 +21,13 @@ enum class SaveResult {
   kWriteFailed,           // the file could not be replaced; the old one is untouched
 };
 
+// Whether the object slot commands can act on the selected slot, and why not.
+enum class ObjectSelection {
+  kReady,
+  kNoMap,   // no map is open
+  kNoSlot,  // no slot is selected
+};
+
 // The map being edited and the editing state around it: the kind and mode chosen, the selected object
 // slot, the pending gate end, the undo levels and the view's scroll origin. The editor's windows set the
 // editing state, send clicks to ApplyTool and draw what the getters show. Names in the map (atlas and
@@ -32,7 +38,7 @@ class MapDocument {
   static constexpr int kNoSlot = -1;
   static constexpr int kAnimationFrames = 5;
 
-  MapDocument(plat::Random& random, plat::Dialogs& dialogs);
+  explicit MapDocument(plat::Random& random);
 
   // A new map of empty cells, counted as unsaved. Start, end, limits and the editing state stay.
   void NewMap(int width, int height);
@@ -44,7 +50,7 @@ class MapDocument {
   // Writes the map to `name` in the data folder of `files`, replacing the old file whole.
   SaveResult SaveMap(const plat::Files& files, std::string_view name) const;
   // Replaces the map with the file's. A file that cannot be read or makes no map leaves the document as it
-  // was and shows the open-error box; the result is then false.
+  // was; the result is then false.
   bool LoadMap(const plat::Files& files, std::string_view name);
 
   // A click or drag at map pixel (x, y) with the current kind and mode; `kind_under` is PickKind there.
@@ -52,11 +58,10 @@ class MapDocument {
   // The kind of the cell under map pixel (x, y); kNone outside the map or with no map open.
   CellKind PickKind(int x, int y) const;
 
-  // Object slot commands. Each first checks that a map is open and a slot selected, telling the user
-  // otherwise.
-  void EmptyObjectSlot();
-  void ClearObjectPoints();
-  bool CheckObjectSelection();
+  // Object slot commands. Each acts only when CheckObjectSelection is kReady, and returns it.
+  ObjectSelection EmptyObjectSlot();
+  ObjectSelection ClearObjectPoints();
+  ObjectSelection CheckObjectSelection() const;
 
   // Steps back one undo level; granted only when more than 0.15 s passed since the last request.
   void Undo();
@@ -94,8 +99,6 @@ class MapDocument {
   void SetSelectedSlot(int slot) { selected_slot_ = slot >= 0 && slot < kMatterSlots ? slot : kNoSlot; }
   IntPoint GetLastCell() const { return last_cell_; }
   void SetLastCell(IntPoint cell) { last_cell_ = cell; }
-  const std::string& GetCurrentPath() const { return current_path_; }
-  void SetCurrentPath(std::string_view path) { current_path_ = path; }
 
   // The view's map-to-view offset in pixels, 0 or negative.
   plat::PointF GetOrigin() const { return origin_; }
@@ -143,12 +146,10 @@ class MapDocument {
   void FreeSlot(int slot);
 
   plat::Random& random_;
-  plat::Dialogs& dialogs_;
 
   StageMap map_;  // names bare; each tool's maximum is its use limit
   bool file_open_ = false;
   bool modified_ = false;
-  std::string current_path_;
 
   CellKind kind_ = CellKind::kEmpty;
   ToolMode mode_ = ToolMode::kPoint;

@@ -65,32 +65,30 @@ void MapDocument::EraseObjectPoints(int x, int y) {
   });
 }
 
-bool MapDocument::CheckObjectSelection() {
-  if (!file_open_) {
-    dialogs_.ShowMessage("vmz 파일이 열려 있지 않네요.", "오류-_-;", plat::DialogButtons::kOk);
-    return false;
-  }
-  if (selected_slot_ == kNoSlot) {
-    dialogs_.ShowMessage("물체를 선택하고 로드해 주세요.", "오류-_-;", plat::DialogButtons::kOk);
-    return false;
-  }
-  return true;
+ObjectSelection MapDocument::CheckObjectSelection() const {
+  if (!file_open_) return ObjectSelection::kNoMap;
+  if (selected_slot_ == kNoSlot) return ObjectSelection::kNoSlot;
+  return ObjectSelection::kReady;
 }
 
-void MapDocument::EmptyObjectSlot() {
-  if (!CheckObjectSelection()) return;
+ObjectSelection MapDocument::EmptyObjectSlot() {
+  const ObjectSelection selection = CheckObjectSelection();
+  if (selection != ObjectSelection::kReady) return selection;
   FreeSlot(selected_slot_);
   MatterRecord& record = map_.matters[static_cast<size_t>(selected_slot_)];
   record.points.clear();
   record.ref = -1;
+  return selection;
 }
 
-void MapDocument::ClearObjectPoints() {
-  if (!CheckObjectSelection()) return;
+ObjectSelection MapDocument::ClearObjectPoints() {
+  const ObjectSelection selection = CheckObjectSelection();
+  if (selection != ObjectSelection::kReady) return selection;
   MatterRecord& record = map_.matters[static_cast<size_t>(selected_slot_)];
   if (record.used && (!record.points.empty() || record.ref != -1)) modified_ = true;
   slot_marked_[static_cast<size_t>(selected_slot_)] = true;
   object_loaded_ = false;
   record.points.clear();
   record.ref = -1;
+  return selection;
 }

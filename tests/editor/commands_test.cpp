@@ -266,6 +266,16 @@ TEST_F(EditorObjectTest, EachPlacementNeedsAFreshLoad) {
   EXPECT_NE(Slot(3).points, placed);
 }
 
+TEST_F(EditorTest, SlotCommandsTellWhyTheyCannotAct) {
+  Click({kLoadObject});
+  NewMap("10", "10");
+  Click({kEmptySlot});
+  Click({kClearSlot});
+  EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"vmz 파일이 열려 있지 않네요.", "물체를 선택하고 로드해 주세요.",
+                                                  "물체를 선택하고 로드해 주세요."}));
+  for (const plat::MessageBoxCall& box : dialogs_.MessageBoxes()) EXPECT_EQ(box.title, "오류-_-;");
+}
+
 TEST_F(EditorTest, StrokesPaintOnlyWhileTheLeftButtonIsHeld) {
   NewMap("10", "10");
   Click({362, kModeOneCell});

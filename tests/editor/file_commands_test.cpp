@@ -158,6 +158,7 @@ TEST_F(EditorTest, OpenShowsTheFilesPointsAndLimitsAndAFailedOpenKeepsTheMap) {
   dialogs_.QueueOpenFile(plat::PickedFile{folder_.Path(), "broken.vmz"});
   Click({kOpen});
   EXPECT_EQ(BoxTexts().back(), "broken.vmz 파일을 열지 못했습니다.");
+  EXPECT_EQ(dialogs_.MessageBoxes().back().title, "Open Error");
   EXPECT_FALSE(shell_.QuitRequested());
   EXPECT_EQ(Document().GetWidth(), 40) << "the open map stays";
 }

@@ -3,10 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "editor/model/map_document.h"
-#include "platform/fakes/fake_dialogs.h"
 #include "platform/fakes/scripted_random.h"
 
-// A document over scripted randomness and recording dialogs, with a click helper in cells.
+// A document over scripted randomness, with a click helper in cells.
 class DocumentFixture : public testing::Test {
  protected:
   // A click (no drag) in the middle of a cell with the given kind and mode.
@@ -32,6 +31,5 @@ class DocumentFixture : public testing::Test {
   const MatterRecord& Slot(int slot) const { return document.GetMap().matters[static_cast<size_t>(slot)]; }
 
   plat::ScriptedRandom random;
-  plat::FakeDialogs dialogs;
-  MapDocument document{random, dialogs};
+  MapDocument document{random};
 };

@@ -58,13 +58,9 @@ TEST_F(MapReader, FilesThatMakeNoMapLeaveTheDocumentAsItWas) {
   };
   document.NewMap(20, 20);
   for (const Case& c : cases) {
-    dialogs = {};
     EXPECT_FALSE(Load(c.text)) << c.name;
     EXPECT_EQ(document.GetWidth(), 20) << c.name;
     EXPECT_TRUE(document.IsModified()) << c.name;
-    ASSERT_EQ(dialogs.MessageBoxes().size(), 1u) << c.name;
-    EXPECT_EQ(dialogs.MessageBoxes()[0].text, "level.vmz 파일을 열지 못했습니다.");
-    EXPECT_EQ(dialogs.MessageBoxes()[0].title, "Open Error");
   }
   EXPECT_FALSE(document.LoadMap(files, "missing.vmz"));
   EXPECT_FALSE(document.LoadMap(files, "../level.vmz"));

@@ -62,13 +62,12 @@ TEST_F(Objects, AFiftyFirstImageIsNotPlaced) {
 
 TEST_F(Objects, SlotCommandsCheckTheSelectionFirst) {
   document.CloseMap();
-  document.EmptyObjectSlot();
+  EXPECT_EQ(document.EmptyObjectSlot(), ObjectSelection::kNoMap);
   document.NewMap(10, 10);
-  document.ClearObjectPoints();
-  ASSERT_EQ(dialogs.MessageBoxes().size(), 2u);
-  EXPECT_EQ(dialogs.MessageBoxes()[0].text, "vmz 파일이 열려 있지 않네요.");
-  EXPECT_EQ(dialogs.MessageBoxes()[1].text, "물체를 선택하고 로드해 주세요.");
-  EXPECT_EQ(dialogs.MessageBoxes()[1].title, "오류-_-;");
+  document.SetSelectedSlot(MapDocument::kNoSlot);
+  EXPECT_EQ(document.ClearObjectPoints(), ObjectSelection::kNoSlot);
+  EXPECT_EQ(document.EmptyObjectSlot(), ObjectSelection::kNoSlot);
+  EXPECT_EQ(document.GetMap().matter_count, 0);
 }
 
 TEST_F(Objects, EmptyFreesTheSlotAndClearKeepsIt) {

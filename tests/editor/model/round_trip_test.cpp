@@ -88,7 +88,7 @@ TEST_F(RoundTrip, TheGameLoadsTheMapTheEditorWrote) {
 }
 
 TEST_F(RoundTrip, TheEditorReadsBackWhatItWrote) {
-  MapDocument reopened(random, dialogs);
+  MapDocument reopened(random);
   ASSERT_TRUE(reopened.LoadMap(files, "level.vmz"));
   const StageMap& read = reopened.GetMap();
 
