@@ -3,17 +3,9 @@
 #include <array>
 
 #include "editor/control_ids.h"
+#include "editor/dialog_grid.h"
 #include "editor/editor_app.h"
 #include "framework/texture_manager.h"
-
-namespace {
-
-constexpr int kSlotColumns = 5;
-constexpr int kSlotPitch = 20;
-constexpr int kSlotSide = 18;
-constexpr plat::Rect kFirstSlotRect{860, 217, 860 + kSlotSide, 217 + kSlotSide};
-
-}  // namespace
 
 MapEditScene::MapEditScene(plat::Random& random, plat::EditorShell& shell, std::filesystem::path start_folder)
     : shell_(shell), document_(std::make_unique<MapDocument>(random)), start_folder_(std::move(start_folder)) {}
@@ -22,13 +14,8 @@ MapEditScene::~MapEditScene() = default;
 
 bool MapEditScene::Init() {
   for (int slot = 0; slot < control::kSlotCount; ++slot) {
-    const int left = kFirstSlotRect.left + kSlotPitch * (slot % kSlotColumns);
-    const int top = kFirstSlotRect.top + kSlotPitch * (slot / kSlotColumns);
-    shell_.AddControl({control::kFirstSlot + slot,
-                       plat::ControlKind::kPushRadio,
-                       "x",
-                       {left, top, left + kSlotSide, top + kSlotSide},
-                       slot == 0});
+    shell_.AddControl({control::kFirstSlot + slot, plat::ControlKind::kPushRadio, "x",
+                       kMainGrid.Control(SlotPlace(slot)), slot == 0});
   }
   if (!Sprite::Init()) return false;
   SetPosition(0, 0, 0);

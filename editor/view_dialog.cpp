@@ -77,7 +77,7 @@ void ViewDialog::PickKind(int x, int y) {
   MapDocument& document = GetMapEditScene()->Document();
   document.SetObjectLoaded(false);
   if (document.GetKind() == CellKind::kNone) return;
-  plat::ControlHost& controls = window_.GetMainDialog();
+  plat::ControlHost& controls = window_.GetShell();
   UncheckKindRadios(controls);
   const IntPoint point = MapPoint(document, x, y);
   const CellKind kind = document.PickKind(point.x, point.y);
