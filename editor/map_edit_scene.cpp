@@ -5,7 +5,7 @@
 #include "editor/control_ids.h"
 #include "editor/dialog_grid.h"
 #include "editor/editor_app.h"
-#include "framework/texture_manager.h"
+#include "framework/graphics/texture_manager.h"
 
 MapEditScene::MapEditScene(plat::Random& random, plat::EditorShell& shell, std::filesystem::path start_folder)
     : shell_(shell), document_(std::make_unique<MapDocument>(random)), start_folder_(std::move(start_folder)) {}

@@ -3,7 +3,7 @@
 
 #include "editor/editor_fixture.h"
 #include "editor/kind_radios.h"
-#include "platform/image.h"
+#include "platform/images/image.h"
 
 namespace {
 

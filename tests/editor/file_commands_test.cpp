@@ -8,7 +8,7 @@
 
 #include "editor/editor_fixture.h"
 #include "platform/fakes/recording_renderer.h"
-#include "platform/image.h"
+#include "platform/images/image.h"
 #include "stagemap/stage_map_reader.h"
 
 namespace {
