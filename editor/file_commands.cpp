@@ -76,7 +76,7 @@ bool FileCommands::ConfirmDiscard() {
 
 void FileCommands::LoadObjectImageCommand() {
   MapEditScene& scene = *GetMapEditScene();
-  if (!ShowWhyNoObjectSelection(scene.Document().CheckObjectSelection())) return;
+  if (!ShowWhyNoObjectSelection(scene.Document().CheckObjectSelection(scene.Selection().tool.slot))) return;
   const std::optional<plat::PickedFile> picked =
       dialogs_.ChooseOpenFile(Request("물체 이미지 파일 열기", "DDS Files (*.DDS)", "dds"));
   if (picked) scene.SetObjectImage(picked->Path(), picked->name);

@@ -65,38 +65,39 @@ void MainDialog::HandleCommand(int id, int code) {
   }
   MapEditScene* scene = GetMapEditScene();
   if (!scene) return;
-  const MapDocument& document = scene->Document();
-  Choice choice{document.GetKind(), document.GetSelectedSlot()};
+  const ToolChoice& tool = scene->Selection().tool;
+  Choice choice{tool.kind, tool.slot};
   if (const Handler handler = HandlerOf(id)) (this->*handler)(id, choice);
   if (code == plat::kNotifyClicked) ApplySelectionRules(choice);
 }
 
 void MainDialog::ApplySelectionRules(const Choice& choice) {
-  MapDocument& document = GetMapEditScene()->Document();
+  MapEditScene& scene = *GetMapEditScene();
+  ToolSelection& selection = scene.Selection();
   plat::ControlHost& controls = window_.GetShell();
-  if (choice.kind != document.GetKind() || choice.mode_hit) {
+  if (choice.kind != selection.tool.kind || choice.mode_hit) {
     for (int slot = 0; slot < control::kSlotCount; ++slot) controls.SetChecked(control::kFirstSlot + slot, false);
     controls.SetChecked(control::kEraser, false);
-    document.SetKind(choice.kind);
-    document.SetSelectedSlot(MapDocument::kNoSlot);
-    document.SetLayerFlag(true);
-    document.SetObjectFlag(false);
-    document.SetLastCell({-1, -1});
-  } else if (choice.slot != document.GetSelectedSlot() || choice.object_hit) {
+    selection.tool.kind = choice.kind;
+    selection.tool.slot = ToolChoice::kNoSlot;
+    selection.layer_mode = true;
+    selection.object_mode = false;
+    scene.Document().SetLastCell({-1, -1});
+  } else if (choice.slot != selection.tool.slot || choice.object_hit) {
     UncheckKindRadios(controls);
     for (int id = control::kModePoint; id <= control::kModeFillAll; ++id) controls.SetChecked(id, false);
-    if (document.GetMode() != ToolMode::kEraser) document.SetMode(ToolMode::kObject);
-    document.SetKind(CellKind::kNone);
-    document.SetSelectedSlot(choice.slot);
-    document.SetLayerFlag(false);
-    document.SetObjectFlag(true);
+    if (selection.tool.mode != ToolMode::kEraser) selection.tool.mode = ToolMode::kObject;
+    selection.tool.kind = CellKind::kNone;
+    selection.tool.slot = choice.slot;
+    selection.layer_mode = false;
+    selection.object_mode = true;
   }
 }
 
 void MainDialog::ChooseKind(int id, Choice& choice) { choice.kind = KindOfRadio(id); }
 
 void MainDialog::ChooseMode(int id, Choice& choice) {
-  GetMapEditScene()->Document().SetMode(static_cast<ToolMode>(id - control::kModePoint));
+  GetMapEditScene()->Selection().tool.mode = static_cast<ToolMode>(id - control::kModePoint);
   choice.mode_hit = true;
 }
 
@@ -163,13 +164,14 @@ void MainDialog::AssignLimits(int, Choice&) {
 
 void MainDialog::ToggleEraser(int, Choice& choice) {
   const bool on = window_.GetShell().IsChecked(control::kEraser);
-  GetMapEditScene()->Document().SetMode(on ? ToolMode::kEraser : ToolMode::kPoint);
+  GetMapEditScene()->Selection().tool.mode = on ? ToolMode::kEraser : ToolMode::kPoint;
   choice.object_hit = true;
 }
 
 void MainDialog::EmptySlot(int, Choice& choice) {
   choice.object_hit = true;
-  files_.ShowWhyNoObjectSelection(GetMapEditScene()->Document().EmptyObjectSlot());
+  MapEditScene& scene = *GetMapEditScene();
+  files_.ShowWhyNoObjectSelection(scene.Document().EmptyObjectSlot(scene.Selection().tool.slot));
 }
 
 void MainDialog::LoadObject(int, Choice& choice) {
@@ -181,7 +183,8 @@ void MainDialog::LoadObject(int, Choice& choice) {
 }
 
 void MainDialog::ClearSlot(int, Choice& choice) {
-  files_.ShowWhyNoObjectSelection(GetMapEditScene()->Document().ClearObjectPoints());
+  MapEditScene& scene = *GetMapEditScene();
+  files_.ShowWhyNoObjectSelection(scene.Document().ClearObjectPoints(scene.Selection().tool.slot));
   choice.object_hit = true;
 }
 

@@ -48,7 +48,7 @@ void MapEditScene::ShowPointsAndLimits() {
 bool MapEditScene::SetObjectImage(const std::filesystem::path& path, std::string_view name) {
   const std::string key(name);
   const bool loaded = plat::IsBareFileName(name) && SetTexture(path.string(), TextureLifetime::kMap);
-  if (!loaded || !document_->SetObjectImage(name)) {
+  if (!loaded || !document_->SetObjectImage(name, selection_.tool.slot)) {
     GetEditorApp()->GetDialogs().ShowMessage(key + " 파일을 열지 못했습니다.", "Open Error", plat::DialogButtons::kOk);
     return false;
   }

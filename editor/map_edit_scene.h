@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "editor/model/map_document.h"
+#include "editor/tool_selection.h"
 #include "framework/graphics/sprite.h"
 #include "framework/scene/scene.h"
 #include "framework/singleton.h"
@@ -32,6 +33,8 @@ class MapEditScene : public Singleton<MapEditScene>, public Scene, public Sprite
 
   MapDocument& Document() { return *document_; }
   const MapDocument& Document() const { return *document_; }
+  ToolSelection& Selection() { return selection_; }
+  const ToolSelection& Selection() const { return selection_; }
 
   // Shows the start, end and use limits of the document in the main dialog's edits.
   void ShowPointsAndLimits();
@@ -58,6 +61,7 @@ class MapEditScene : public Singleton<MapEditScene>, public Scene, public Sprite
 
   plat::EditorShell& shell_;
   std::unique_ptr<MapDocument> document_;
+  ToolSelection selection_;
   std::filesystem::path start_folder_;
   std::filesystem::path map_folder_;
   std::map<std::string, std::filesystem::path> chosen_images_;

@@ -88,7 +88,7 @@ void MapEditScene::RenderEdges(int first_column, int first_row) {
 void MapEditScene::RenderObjects() {
   const StageMap& map = document_->GetMap();
   const plat::PointF origin = document_->GetOrigin();
-  const int selected = document_->GetSelectedSlot();
+  const int selected = selection_.tool.slot;
   for (int slot = kMatterSlots - 1; slot >= -1; --slot) {
     if (slot == selected) continue;
     const int drawn = slot == -1 ? selected : slot;

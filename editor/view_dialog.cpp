@@ -20,21 +20,21 @@ IntPoint MapPoint(const MapDocument& document, int x, int y) {
 void ViewDialog::OnMouse(const plat::ShellEvent& event) {
   MapEditScene* scene = GetMapEditScene();
   if (!scene) return;
-  MapDocument& document = scene->Document();
+  ToolSelection& selection = scene->Selection();
   using Kind = plat::ShellEvent::Kind;
   switch (event.kind) {
     case Kind::kViewLeftDown:
-      stroke_point_ = MapPoint(document, event.x, event.y);
+      stroke_point_ = MapPoint(scene->Document(), event.x, event.y);
       Paint(stroke_point_);
-      document.SetMouseDown(true);
+      selection.mouse_down = true;
       break;
     case Kind::kViewMove:
-      if (document.IsMouseDown()) PaintLineTo(event.x, event.y);
+      if (selection.mouse_down) PaintLineTo(event.x, event.y);
       break;
     case Kind::kViewLeftUp:
     case Kind::kMainDialogMove:
       // Leaving the view ends the stroke: coming back with the button held paints nothing.
-      document.SetMouseDown(false);
+      selection.mouse_down = false;
       break;
     case Kind::kViewRightDown:
       PickKind(event.x, event.y);
@@ -46,10 +46,12 @@ void ViewDialog::OnMouse(const plat::ShellEvent& event) {
 
 // Clicks count only with a drawing mode, and in object mode only with an image loaded.
 void ViewDialog::Paint(IntPoint point) {
-  MapDocument& document = GetMapEditScene()->Document();
-  if (document.GetMode() == ToolMode::kPoint) return;
-  if (document.GetMode() == ToolMode::kObject && !document.IsObjectLoaded()) return;
-  document.ApplyTool(point.x, point.y, document.PickKind(point.x, point.y));
+  MapEditScene& scene = *GetMapEditScene();
+  MapDocument& document = scene.Document();
+  const ToolSelection& selection = scene.Selection();
+  if (selection.tool.mode == ToolMode::kPoint) return;
+  if (selection.tool.mode == ToolMode::kObject && !document.IsObjectLoaded()) return;
+  document.ApplyTool(point.x, point.y, document.PickKind(point.x, point.y), selection.tool, selection.mouse_down);
 }
 
 void ViewDialog::PaintLineTo(int x, int y) {
@@ -74,14 +76,16 @@ void ViewDialog::PaintLineTo(int x, int y) {
 
 // The eyedropper: drops the loaded object image, then, with a kind chosen, takes the cell's kind.
 void ViewDialog::PickKind(int x, int y) {
-  MapDocument& document = GetMapEditScene()->Document();
-  document.SetObjectLoaded(false);
-  if (document.GetKind() == CellKind::kNone) return;
+  MapEditScene& scene = *GetMapEditScene();
+  MapDocument& document = scene.Document();
+  ToolChoice& tool = scene.Selection().tool;
+  document.SetObjectLoaded(false, tool.slot);
+  if (tool.kind == CellKind::kNone) return;
   plat::ControlHost& controls = window_.GetShell();
   UncheckKindRadios(controls);
   const IntPoint point = MapPoint(document, x, y);
   const CellKind kind = document.PickKind(point.x, point.y);
   if (kind == CellKind::kNone) return;
   controls.SetChecked(KindRadio(kind), true);
-  document.SetKind(kind);
+  tool.kind = kind;
 }

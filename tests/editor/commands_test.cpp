@@ -94,12 +94,12 @@ TEST(EditorCommandTable, CommandsAndTheSelectionRulesThatFollowThem) {
     SCOPED_TRACE(c.name);
     EditorHarness fresh;
     fresh.Click(c.clicks);
-    const MapDocument& document = fresh.Document();
-    EXPECT_EQ(document.GetKind(), c.kind);
-    EXPECT_EQ(document.GetMode(), c.mode);
-    EXPECT_EQ(document.GetSelectedSlot(), c.slot);
-    EXPECT_EQ(document.IsLayerMode(), c.layer);
-    EXPECT_EQ(document.IsObjectMode(), c.object);
+    const ToolSelection& selection = fresh.Selection();
+    EXPECT_EQ(selection.tool.kind, c.kind);
+    EXPECT_EQ(selection.tool.mode, c.mode);
+    EXPECT_EQ(selection.tool.slot, c.slot);
+    EXPECT_EQ(selection.layer_mode, c.layer);
+    EXPECT_EQ(selection.object_mode, c.object);
     for (const int id : c.checked) EXPECT_TRUE(fresh.shell_.IsChecked(id)) << id;
     for (const int id : c.unchecked) EXPECT_FALSE(fresh.shell_.IsChecked(id)) << id;
   }
@@ -205,7 +205,7 @@ TEST(EditorEyedropperTable, RightClickPicksTheKindUnderThePointer) {
     fresh.ClickView(c.x, c.y);
     fresh.Click({363});
     fresh.ClickView(c.x, c.y, true);
-    EXPECT_EQ(fresh.Document().GetKind(), c.kind_after);
+    EXPECT_EQ(fresh.Selection().tool.kind, c.kind_after);
     for (int id : {360, 361, 362, 363, 364, 365, 366, kKindGate, 368, 369, 370}) {
       EXPECT_EQ(fresh.shell_.IsChecked(id), id == c.checked) << id;
     }
@@ -219,7 +219,7 @@ TEST_F(EditorTest, RightClickOnAGateEndPicksTheGate) {
   ClickView(100, 100);
   Click({361});
   ClickView(100, 100, true);
-  EXPECT_EQ(Document().GetKind(), CellKind::kGate);
+  EXPECT_EQ(Selection().tool.kind, CellKind::kGate);
   EXPECT_TRUE(shell_.IsChecked(kKindGate));
 }
 
@@ -246,9 +246,9 @@ TEST_F(EditorObjectTest, RightClickInObjectModeOnlyFreesTheSlot) {
   ASSERT_TRUE(Slot(3).used);
   ASSERT_EQ(Document().GetMap().matter_count, 1);
   ClickView(30, 30, true);
-  EXPECT_EQ(Document().GetKind(), CellKind::kNone);
+  EXPECT_EQ(Selection().tool.kind, CellKind::kNone);
   EXPECT_FALSE(Document().IsObjectLoaded());
-  EXPECT_EQ(Document().GetSelectedSlot(), 3);
+  EXPECT_EQ(Selection().tool.slot, 3);
   EXPECT_FALSE(Slot(3).used);
   EXPECT_FALSE(Document().IsSlotMarked(3));
   EXPECT_EQ(Document().GetMap().matter_count, 0);

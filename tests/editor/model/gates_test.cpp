@@ -57,7 +57,6 @@ TEST_F(Gates, PaintingOverAnEndRemovesThePair) {
   EXPECT_EQ(Lower(1, 1).kind, CellKind::kEmpty) << "the partner becomes ground";
   EXPECT_FALSE(Gate(1, 1).used);
   EXPECT_FALSE(Gate(4, 4).used);
-  EXPECT_EQ(document.GetKind(), CellKind::kStone) << "the chosen kind comes back";
 }
 
 TEST_F(Gates, AnEndBroughtBackByUndoStillFindsItsPartner) {
@@ -171,9 +170,9 @@ class GatePairs : public DocumentFixture, public testing::WithParamInterface<Pai
 TEST_P(GatePairs, NoneLeftAlone) {
   document.NewMap(10, 10);
   for (const Stroke& stroke : GetParam().strokes) {
-    document.SetKind(stroke.kind);
-    document.SetMode(stroke.mode);
-    document.SetMouseDown(stroke.held);
+    tool.kind = stroke.kind;
+    tool.mode = stroke.mode;
+    held = stroke.held;
     ClickAt(stroke.cell.x, stroke.cell.y);
   }
   for (const auto& [cell, kind] : GetParam().kinds)

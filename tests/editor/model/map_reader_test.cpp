@@ -151,7 +151,7 @@ TEST_F(MapReader, AGateCellWithoutALineChangesOnlyItselfWhenPaintedOver) {
 TEST_F(MapReader, ADragPairsANewEndWithAGateCellWithoutALine) {
   ASSERT_TRUE(Load(BaseMap()));
   Click(CellKind::kGate, ToolMode::kOneCell, 0, 0);
-  document.SetMouseDown(true);
+  held = true;
   ClickAt(0, 0);
   ClickAt(1, 1);
   EXPECT_EQ(Map().lower.At(0, 0).kind, CellKind::kGate);

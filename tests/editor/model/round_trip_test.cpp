@@ -29,8 +29,8 @@ class RoundTrip : public DocumentFixture {
     ClickAt(11, 0);
     Click(CellKind::kTrap, ToolMode::kOneCell, 11, 9);
     for (const auto& [slot, image] : {std::pair{5, "tree.dds"}, std::pair{9, "rock.dds"}, std::pair{11, "tree.dds"}}) {
-      document.SetSelectedSlot(slot);
-      ASSERT_TRUE(document.SetObjectImage(image));
+      tool.slot = slot;
+      ASSERT_TRUE(document.SetObjectImage(image, tool.slot));
       Click(CellKind::kNone, ToolMode::kObject, slot, slot - 4);
     }
     document.SetStartPoint({0, 9});
