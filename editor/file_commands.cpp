@@ -1,6 +1,7 @@
 #include "editor/file_commands.h"
 
 #include "editor/map_edit_scene.h"
+#include "stagemap/open_error.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ bool FileCommands::OpenMapCommand() {
   if (!picked) return false;
   MapEditScene& scene = *GetMapEditScene();
   if (!scene.Document().LoadMap(plat::Files(picked->folder), picked->name)) {
-    dialogs_.ShowMessage(picked->name + " 파일을 열지 못했습니다.", "Open Error", plat::DialogButtons::kOk);
+    dialogs_.ShowMessage(OpenErrorText(picked->name), kOpenErrorTitle, plat::DialogButtons::kOk);
     return false;
   }
   scene.ReleaseMapImages();

@@ -6,6 +6,7 @@
 #include "editor/dialog_grid.h"
 #include "editor/editor_app.h"
 #include "framework/graphics/texture_manager.h"
+#include "stagemap/open_error.h"
 
 MapEditScene::MapEditScene(plat::Random& random, plat::EditorShell& shell, std::filesystem::path start_folder)
     : shell_(shell), document_(std::make_unique<MapDocument>(random)), start_folder_(std::move(start_folder)) {}
@@ -49,7 +50,7 @@ bool MapEditScene::SetObjectImage(const std::filesystem::path& path, std::string
   const std::string key(name);
   const bool loaded = plat::IsBareFileName(name) && SetTexture(path.string(), TextureLifetime::kMap);
   if (!loaded || !document_->SetObjectImage(name, selection_.tool.slot)) {
-    GetEditorApp()->GetDialogs().ShowMessage(key + " 파일을 열지 못했습니다.", "Open Error", plat::DialogButtons::kOk);
+    GetEditorApp()->GetDialogs().ShowMessage(OpenErrorText(key), kOpenErrorTitle, plat::DialogButtons::kOk);
     return false;
   }
   chosen_images_[key] = path;

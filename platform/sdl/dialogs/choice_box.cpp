@@ -78,9 +78,9 @@ size_t RunChoiceBox(ModalState& modal, std::string_view title, std::string_view 
   size_t answer = dismissed;
   size_t focus = 0;
   DialogWindow window(modal, title);
-  window.Cover(title);
-  window.Cover(text);
-  for (std::string_view label : labels) window.Cover(label);
+  window.AddGlyphsOf(title);
+  window.AddGlyphsOf(text);
+  for (std::string_view label : labels) window.AddGlyphsOf(label);
   window.Run([&](const DialogKeys& keys) {
     // The box is as wide as its title bar needs, so that a short text does not cut the title off.
     ImGui::Dummy(ImVec2(ImGui::CalcTextSize(title.data(), title.data() + title.size()).x + kTitleBarRoom, 0));
