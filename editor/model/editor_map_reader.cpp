@@ -15,10 +15,18 @@ constexpr const char* kDefaultAtlas = "map.dds";
 
 class EditorMapReader {
  public:
-  EditorMapReader(std::string_view text, plat::Random& random, StageMap& map)
+  EditorMapReader(std::string_view text, plat::Random& random, StageMap& map, const StageMap* earlier)
       : text_(text), random_(random), map_(map) {
+    // Taken before the map is emptied, as `earlier` may be the map itself.
+    const IntPoint start = earlier ? earlier->start : IntPoint{};
+    const IntPoint end = earlier ? earlier->end : IntPoint{};
+    const std::string atlas = earlier && !earlier->lower_atlas.empty() ? earlier->lower_atlas : kDefaultAtlas;
+    const MaxUseTable limits = earlier ? earlier->tool_uses : MaxUseTable{};
     map_.Clear();
-    map_.lower_atlas = kDefaultAtlas;
+    map_.start = start;
+    map_.end = end;
+    map_.lower_atlas = atlas;
+    for (size_t tool = 0; tool < map_.tool_uses.size(); ++tool) map_.tool_uses[tool].maximum = limits[tool].maximum;
   }
 
   bool Read() {
@@ -157,12 +165,12 @@ void EditorMapReader::ReadGates(MapTextScanner& line) {
 
 }  // namespace
 
-std::optional<StageMap> ReadEditorMap(std::string_view text, plat::Random& random) {
+std::optional<StageMap> ReadEditorMap(std::string_view text, plat::Random& random, const StageMap* earlier) {
   StageMap map;
-  if (!ReadEditorMap(text, random, map)) return std::nullopt;
+  if (!ReadEditorMap(text, random, map, earlier)) return std::nullopt;
   return map;
 }
 
-bool ReadEditorMap(std::string_view text, plat::Random& random, StageMap& map) {
-  return EditorMapReader(text, random, map).Read();
+bool ReadEditorMap(std::string_view text, plat::Random& random, StageMap& map, const StageMap* earlier) {
+  return EditorMapReader(text, random, map, earlier).Read();
 }

@@ -4,7 +4,6 @@
 #include "editor/model/editor_map_writer.h"
 #include "editor/model/map_document.h"
 #include "editor/model/unlinked_gate.h"
-#include "stagemap/open_error.h"
 
 namespace {
 
@@ -28,13 +27,10 @@ bool MapDocument::LoadMap(const plat::Files& files, std::string_view name) {
   std::optional<StageMap> map;
   if (StaysInFolder(name)) {
     if (const std::optional<std::vector<uint8_t>> bytes = files.ReadAll(name)) {
-      map = ReadEditorMap({reinterpret_cast<const char*>(bytes->data()), bytes->size()}, random_);
+      map = ReadEditorMap({reinterpret_cast<const char*>(bytes->data()), bytes->size()}, random_, &map_);
     }
   }
-  if (!map) {
-    dialogs_.ShowMessage(OpenErrorText(name), kOpenErrorTitle, plat::DialogButtons::kOk);
-    return false;
-  }
+  if (!map) return false;
   CloseMap();
   map_ = std::move(*map);
   // The records no gate line wrote are unlinked, as on a new map: their partner is nowhere.
