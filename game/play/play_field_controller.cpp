@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <optional>
 
-#include "framework/input_device.h"
-#include "framework/music_player.h"
-#include "framework/sound_manager.h"
+#include "framework/audio/music_player.h"
+#include "framework/audio/sound_manager.h"
+#include "framework/scene/input_device.h"
 #include "game/field/field_geometry.h"
 #include "game/field/stage_world.h"
 #include "game/game_app.h"
@@ -113,11 +113,8 @@ void PlayFieldController::Render() {
   world->SetLastPlacedY(-1);
 
   const IntPoint pointer = GetCursor()->GetPoint();
-  const plat::PointF scroll = world->GetScroll();
-  const IntPoint corner = ScreenCellCorner(pointer);
-  const int x = corner.x + CellRemainder(scroll.x);
-  const int y = corner.y + CellRemainder(scroll.y);
-  position_ = {static_cast<float>(x) + draw_offset_.x, static_cast<float>(y) + draw_offset_.y, 0.0f};
+  const IntPoint corner = PointedCellCorner(pointer, world->GetScroll());
+  position_ = {static_cast<float>(corner.x) + draw_offset_.x, static_cast<float>(corner.y) + draw_offset_.y, 0.0f};
 
   SetTexture("image\\map.dds");
   source_rect_ = CellPieceRect(tool_code_, kAtlasColumns);

@@ -3,9 +3,9 @@
 #include <array>
 #include <memory>
 
-#include "framework/hit_sprite.h"
-#include "framework/int_rect.h"
-#include "framework/scene.h"
+#include "framework/graphics/hit_sprite.h"
+#include "framework/graphics/int_rect.h"
+#include "framework/scene/scene.h"
 #include "game/play/result_screen.h"
 
 class WalkingCharacter;
@@ -63,6 +63,8 @@ class PlayScene : public Scene, public HitSprite {
   int GetStageTotal() const { return stage_total_; }
   const ResultScreen::LevelScores& GetLevelScores() const { return level_scores_; }
   const WalkingCharacter& GetCharacter() const { return *character_; }
+  // The run phase, with its enemies.
+  const PlayMode& GetPlayMode() const { return *play_; }
 
  private:
   void CreateCharacter();

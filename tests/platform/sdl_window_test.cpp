@@ -1,10 +1,10 @@
-#include "platform/sdl/sdl_window.h"
+#include "platform/sdl/window/sdl_window.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
 
 #include "frame_probe.h"
-#include "platform/sdl/sdl_renderer.h"
+#include "platform/sdl/render/sdl_renderer.h"
 #include "platform/sdl/testing/window_events.h"
 
 namespace {
@@ -87,6 +87,18 @@ TEST(SdlWindow, TheCloseBoxRequestsTheQuit) {
   while (window.HandleEvent()) {
   }
   EXPECT_TRUE(window.QuitRequested());
+}
+
+// The dialogs that belong to the game window learn where it is from the shared modal state.
+TEST(SdlWindow, TheDialogsKnowTheWindowWhileItLives) {
+  ModalState modal;
+  {
+    SdlWindow window(modal);
+    EXPECT_EQ(modal.program_window, nullptr);
+    ASSERT_TRUE(window.Create(false));
+    EXPECT_EQ(modal.program_window, window.Handle());
+  }
+  EXPECT_EQ(modal.program_window, nullptr);
 }
 
 TEST(SdlWindow, WithoutAWindowNothingIsMade) {

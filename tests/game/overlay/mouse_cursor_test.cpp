@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "framework/effect_message.h"
-#include "framework/graphics_device.h"
-#include "framework/message_dispatcher.h"
-#include "framework/message_receiver.h"
-#include "framework/sound_manager.h"
-#include "framework/texture_manager.h"
+#include "framework/audio/sound_manager.h"
+#include "framework/graphics/graphics_device.h"
+#include "framework/graphics/texture_manager.h"
+#include "framework/scene/effect_message.h"
+#include "framework/scene/message_dispatcher.h"
+#include "framework/scene/message_receiver.h"
 #include "game/field/stage_world.h"
 #include "platform/fakes/fake_platform.h"
 #include "support/data_folder.h"
@@ -227,6 +227,8 @@ TEST_F(CursorTest, EachPlacedToolAndTheShotPostTheirEffects) {
       // Scrolled by -30: the map cell lies 24 further right, drawn at the scroll; the food stays on the screen.
       {"filth scrolled", 7, -30, {}, {{7, 84, 36, 1.0f, 0}}},
       {"food scrolled", 6, -30, {}, {{10, 60, 36, 1.0f, 0}}},
+      // Scrolled by -46.5, drawn at -46: the mouse is on the first pixel of the cell drawn from 50 to 73.
+      {"filth scrolled into a cell", 7, -46.5f, {}, {{7, 108.5f, 36, 1.0f, 0}}},
       {"shot scrolled",
        20,
        -30,
