@@ -1,6 +1,8 @@
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "dialogs/dialogs_fixture.h"
@@ -30,9 +32,11 @@ class ProgramWindowTest : public DialogsTest {
   std::vector<DialogCase> EveryDialog() {
     const auto enter = [](Script& s) { s.Press(Key::kEnter); };
     return {
-        {"full-screen question", enter, [this] { return !dialogs_.AskFullscreen(); }},
-        {"name entry", [](Script& s) { s.Type("x").Press(Key::kEnter); },
-         [this] { return dialogs_.AskName().empty(); }},
+        {"question", enter, [this] { return dialogs_.AskChoice("text", "title", kButtons) == kButtons.size() - 1; }},
+        {"text entry", [](Script& s) { s.Type("x").Press(Key::kEnter); },
+         [this] {
+           return dialogs_.AskText({"title", {"prompt"}, "OK", 19}).empty();
+         }},
         {"message box", enter,
          [this] {
            return dialogs_.ShowMessage("text", "title", DialogButtons::kYesNoCancel) == DialogAnswer::kCancel;
@@ -42,6 +46,7 @@ class ProgramWindowTest : public DialogsTest {
     };
   }
 
+  static constexpr std::array<std::string_view, 2> kButtons = {"yes", "no"};
   const plat::FileDialogRequest request_{"Open vmz", std::filesystem::temp_directory_path(), "Zorv Map File (*.vmz)",
                                          "vmz"};
   const ProgramWindow game_window_;

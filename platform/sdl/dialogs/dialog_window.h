@@ -52,7 +52,7 @@ class DialogWindow {
 
   // Makes the font hold the glyphs of a text the dialog draws; texts that appear later (file names, typed
   // text) get them from the next frame on.
-  void Cover(std::string_view text) { font_.Cover(text); }
+  void AddGlyphsOf(std::string_view text) { font_.AddGlyphsOf(text); }
 
  private:
   struct SdlDeleter {

@@ -14,6 +14,7 @@
 #include "platform/sdl/editor/view_scroll_bar.h"
 #include "platform/sdl/render/renderer_handle.h"
 #include "platform/sdl/render/sdl_renderer.h"
+#include "platform/sdl/window/pointer_position.h"
 #include "platform/sdl/window/window_icon.h"
 #include "platform/sdl/window/x11_window_name.h"
 
@@ -29,12 +30,12 @@ constexpr ImGuiWindowFlags kMainFlags = ImGuiWindowFlags_NoDecoration | ImGuiWin
 constexpr ImGuiWindowFlags kChildFlags =
     ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoResize;
 
-void CoverTexts(DialogFont& font, const DialogLayout& layout) {
-  font.Cover(layout.title);
-  for (const Control& control : layout.controls) font.Cover(control.text);
+void AddGlyphsOfTexts(DialogFont& font, const DialogLayout& layout) {
+  font.AddGlyphsOf(layout.title);
+  for (const Control& control : layout.controls) font.AddGlyphsOf(control.text);
   for (const Menu& menu : layout.menus) {
-    font.Cover(menu.text);
-    for (const MenuItem& item : menu.items) font.Cover(item.text);
+    font.AddGlyphsOf(menu.text);
+    for (const MenuItem& item : menu.items) font.AddGlyphsOf(item.text);
   }
 }
 
@@ -57,17 +58,17 @@ void SdlEditorShell::SetMainDialog(const DialogLayout& layout, const Rect& view)
   main_ = layout;
   view_ = view;
   states_ = ControlStates(layout.controls);
-  CoverTexts(*font_, layout);
+  AddGlyphsOfTexts(*font_, layout);
 }
 
 void SdlEditorShell::AddControl(const Control& control) {
   states_.Add(control);
-  font_->Cover(control.text);
+  font_->AddGlyphsOf(control.text);
 }
 
 void SdlEditorShell::SetText(int id, std::string_view text) {
   states_.SetText(id, text);
-  font_->Cover(text);
+  font_->AddGlyphsOf(text);
 }
 
 void SdlEditorShell::SetIcon(const Image& icon) { SetWindowIcon(window_.get(), icon); }
@@ -103,7 +104,7 @@ std::unique_ptr<Renderer> SdlEditorShell::CreateRenderer() {
 int SdlEditorShell::OpenDialog(const DialogLayout& layout) {
   const int handle = next_dialog_++;
   dialogs_.emplace(handle, ChildDialog{layout, ControlStates(layout.controls)});
-  CoverTexts(*font_, layout);
+  AddGlyphsOfTexts(*font_, layout);
   return handle;
 }
 
@@ -177,10 +178,14 @@ void SdlEditorShell::DispatchMouse(const SDL_Event& event) {
     Post({.kind = Kind::kViewLeftUp,
           .x = event.button.x - static_cast<int>(origin.x),
           .y = event.button.y - static_cast<int>(origin.y)});
-  } else if (event.type == SDL_MOUSEMOTION && stroke_ && (event.motion.state & SDL_BUTTON_LMASK) != 0) {
+  } else if (event.type == SDL_MOUSEMOTION) {
     const int x = event.motion.x - static_cast<int>(origin.x);
     const int y = event.motion.y - static_cast<int>(origin.y);
-    if (InView(x, y)) Post({.kind = Kind::kViewMove, .x = x, .y = y});
+    if (!InView(x, y)) {
+      Post({.kind = Kind::kMainDialogMove, .x = x, .y = y});
+    } else if (stroke_ && (event.motion.state & SDL_BUTTON_LMASK) != 0) {
+      Post({.kind = Kind::kViewMove, .x = x, .y = y});
+    }
   }
 }
 
@@ -202,15 +207,9 @@ bool SdlEditorShell::HasFocus() const {
 }
 
 PointF SdlEditorShell::CursorPosition() const {
-  if (!window_) return {};
-  int mouse_x = 0;
-  int mouse_y = 0;
-  int window_x = 0;
-  int window_y = 0;
-  SDL_GetGlobalMouseState(&mouse_x, &mouse_y);
-  SDL_GetWindowPosition(window_.get(), &window_x, &window_y);
+  const PointF pointer = PointerInWindow(window_.get());
   const PointF origin = ViewOrigin();
-  return {static_cast<float>(mouse_x - window_x) - origin.x, static_cast<float>(mouse_y - window_y) - origin.y};
+  return {pointer.x - origin.x, pointer.y - origin.y};
 }
 
 void SdlEditorShell::Present() {

@@ -55,7 +55,6 @@ bool LevelRunTest::Place(const std::vector<ToolPlacement>& placements) {
 }
 
 void LevelRunTest::PlaceAtRandom(const std::vector<ToolPlacement>& placements, std::mt19937& chooser) {
-  constexpr std::array<int, 4> kOneWayTiles = {13, 33, 53, 73};
   for (ToolPlacement placement : placements) {
     // A dig opens paper; every other tool goes on empty ground, which earlier digs may have made.
     const CellKind needed = placement.kind == CellKind::kEmpty ? CellKind::kPaper : CellKind::kEmpty;
@@ -64,7 +63,8 @@ void LevelRunTest::PlaceAtRandom(const std::vector<ToolPlacement>& placements, s
       for (int column = 0; column < world.GetWidth(); ++column) {
         const LowerShellCell& lower = world.GetLowerLayer().At(column, row);
         const IntPoint cell{column, row};
-        if (lower.kind == needed && lower.editable && cell != world.GetStartCell() && cell != world.GetEndCell()) {
+        if (lower.kind == needed && !world.GetCovers().At(column, row).covered && cell != world.GetStartCell() &&
+            cell != world.GetEndCell()) {
           cells.push_back(cell);
         }
       }
