@@ -155,9 +155,9 @@ std::unique_ptr<SdlRenderer> SdlRenderer::OnWindow(SDL_Window* window, const std
   for (const uint32_t flags : kRendererChoices) {
     RendererPtr renderer(SDL_CreateRenderer(window, -1, flags));
     if (!renderer) continue;
-    // The game's window redraws everything every frame: there an OpenGL on the processor loses to the
-    // software renderer that comes last.
-    if (presents && (flags & SDL_RENDERER_SOFTWARE) == 0 && DrawsWithSoftwareGl(renderer.get())) continue;
+    // Both programs redraw everything every frame: there an OpenGL on the processor loses to the software
+    // renderer that comes last, and spreads each frame over as many threads as there are cores.
+    if ((flags & SDL_RENDERER_SOFTWARE) == 0 && DrawsWithSoftwareGl(renderer.get())) continue;
     std::unique_ptr<SdlRenderer> result(new SdlRenderer(std::move(renderer), nullptr, font_path, size, presents));
     result->paced_frame_rate_ = PacedFrameRateOf(result->Handle(), window);
     if (result->MakeFrameTargets()) return result;
