@@ -13,6 +13,7 @@
 #include "platform/sdl/imgui_session.h"
 #include "platform/sdl/renderer_handle.h"
 #include "platform/sdl/sdl_renderer.h"
+#include "platform/sdl/ui_picture_cache.h"
 #include "platform/sdl/view_scroll_bar.h"
 #include "platform/sdl/window_icon.h"
 #include "platform/sdl/x11_window_name.h"
@@ -49,6 +50,7 @@ SdlEditorShell::SdlEditorShell(ModalState& modal)
 SdlEditorShell::~SdlEditorShell() {
   modal_.repaint_program = nullptr;
   if (context_) EndImGui(context_);
+  picture_cache_.reset();
   view_renderer_.reset();
   window_.reset();
 }
@@ -88,6 +90,7 @@ bool SdlEditorShell::Create(bool) {
     SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "editor: no renderer: %s", SDL_GetError());
     return false;
   }
+  picture_cache_ = std::make_unique<UiPictureCache>(view_renderer_->Handle(), ViewPlaceholder());
   context_ = StartImGui(window_.get(), view_renderer_->Handle());
   ImGui::GetStyle().FramePadding = ImVec2(4, 2);
   modal_.repaint_program = [this] { ShowDrawData(); };
@@ -237,14 +240,11 @@ void SdlEditorShell::ShowDrawData() {
   ImGuiContext* outer = ImGui::GetCurrentContext();
   ImGui::SetCurrentContext(context_);
   if (ImDrawData* frame = ImGui::GetDrawData()) {
-    SDL_Renderer* renderer = view_renderer_->Handle();
-    SDL_SetRenderTarget(renderer, nullptr);
     const ImVec4 background = ImGui::GetStyle().Colors[ImGuiCol_WindowBg];
-    SDL_SetRenderDrawColor(renderer, static_cast<Uint8>(background.x * 255), static_cast<Uint8>(background.y * 255),
-                           static_cast<Uint8>(background.z * 255), 255);
-    SDL_RenderClear(renderer);
-    ImGui_ImplSDLRenderer_RenderDrawData(frame);
-    SDL_RenderPresent(renderer);
+    const unsigned char rgb[3] = {static_cast<Uint8>(background.x * 255), static_cast<Uint8>(background.y * 255),
+                                  static_cast<Uint8>(background.z * 255)};
+    picture_cache_->Show(*frame, view_renderer_->FinishedFrame(), rgb);
+    SDL_RenderPresent(view_renderer_->Handle());
   }
   ImGui::SetCurrentContext(outer);
 }
@@ -280,7 +280,7 @@ void SdlEditorShell::DrawView() {
   const ImVec2 origin(ViewOrigin().x, ViewOrigin().y);
   ImGui::SetCursorPos(origin);
   const ImVec2 size(static_cast<float>(view_.Width()), static_cast<float>(view_.Height()));
-  ImGui::Image(view_renderer_->FinishedFrame(), size);
+  ImGui::Image(ViewPlaceholder(), size);
   const auto scroll = [this](ScrollBar bar) {
     return [this, bar](ScrollRequest request, int thumb) {
       PostFromFrame({.kind = ShellEvent::Kind::kScroll, .bar = bar, .request = request, .thumb = thumb});
