@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "bench/ratio_reporter.h"
-#include "framework/graphics_device.h"
+#include "framework/graphics/graphics_device.h"
 #include "platform/bench/raw_sdl.h"
 #include "platform/fakes/fake_dialogs.h"
 #include "platform/fakes/fake_window.h"
-#include "platform/sdl/sdl_renderer.h"
+#include "platform/sdl/render/sdl_renderer.h"
 
 namespace {
 

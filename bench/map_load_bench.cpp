@@ -12,7 +12,7 @@
 #include "bench/largest_map.h"
 #include "bench/ratio_reporter.h"
 #include "bench/temp_folder.h"
-#include "framework/frame_timer.h"
+#include "framework/scene/frame_timer.h"
 #include "game/field/stage_world.h"
 #include "platform/fakes/fake_clock.h"
 #include "platform/fakes/fake_dialogs.h"

@@ -10,17 +10,17 @@
 
 #include "bench/ratio_reporter.h"
 #include "bench/temp_folder.h"
-#include "framework/frame_timer.h"
-#include "framework/graphics_device.h"
-#include "framework/texture_manager.h"
+#include "framework/graphics/graphics_device.h"
+#include "framework/graphics/texture_manager.h"
+#include "framework/scene/frame_timer.h"
 #include "game/field/stage_world.h"
 #include "platform/fakes/fake_clock.h"
 #include "platform/fakes/fake_dialogs.h"
 #include "platform/fakes/fake_window.h"
 #include "platform/files.h"
-#include "platform/image.h"
+#include "platform/images/image.h"
 #include "platform/random.h"
-#include "platform/sdl/sdl_renderer.h"
+#include "platform/sdl/render/sdl_renderer.h"
 #include "platform/trace.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include "bench/largest_map.h"
 #include "bench/ratio_reporter.h"
 #include "bench/temp_folder.h"
-#include "framework/scene.h"
+#include "framework/scene/scene.h"
 #include "game/characters/character_kinds.h"
 #include "game/characters/clickable_creature.h"
 #include "game/effects/effect_factory.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "editor/map_edit_scene.h"
-#include "framework/graphics_device.h"
+#include "framework/graphics/graphics_device.h"
 #include "stagemap/cell_kind.h"
 
 namespace {

@@ -3,9 +3,9 @@
 #include <filesystem>
 #include <memory>
 
-#include "framework/hit_sprite.h"
-#include "framework/input_listener.h"
-#include "framework/int_rect.h"
+#include "framework/graphics/hit_sprite.h"
+#include "framework/graphics/int_rect.h"
+#include "framework/scene/input_listener.h"
 #include "framework/singleton.h"
 #include "platform/random.h"
 #include "platform/window.h"

@@ -2,8 +2,8 @@
 
 #include "editor/edit_cursor.h"
 #include "editor/map_edit_scene.h"
-#include "framework/message.h"
 #include "framework/release_and_delete.h"
+#include "framework/scene/message.h"
 #include "framework/window_icon.h"
 
 EditorApp::EditorApp(plat::EditorServices services, std::filesystem::path start_folder)

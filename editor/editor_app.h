@@ -5,14 +5,14 @@
 #include <memory>
 
 #include "editor/editor_window.h"
-#include "framework/frame_pacer.h"
-#include "framework/frame_timer.h"
-#include "framework/graphics_device.h"
-#include "framework/message_dispatcher.h"
-#include "framework/message_receiver.h"
-#include "framework/scene.h"
+#include "framework/graphics/graphics_device.h"
+#include "framework/graphics/texture_manager.h"
+#include "framework/scene/frame_pacer.h"
+#include "framework/scene/frame_timer.h"
+#include "framework/scene/message_dispatcher.h"
+#include "framework/scene/message_receiver.h"
+#include "framework/scene/scene.h"
 #include "framework/singleton.h"
-#include "framework/texture_manager.h"
 #include "platform/services.h"
 
 class EditCursor;

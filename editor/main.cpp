@@ -2,7 +2,7 @@
 #include <memory>
 
 #include "editor/editor_app.h"
-#include "platform/sdl/sdl_editor_platform.h"
+#include "platform/sdl/editor/sdl_editor_platform.h"
 
 int main() {
   plat::sdl::SdlEditorPlatform platform;

@@ -7,9 +7,9 @@
 #include <string_view>
 
 #include "editor/model/map_document.h"
-#include "framework/scene.h"
+#include "framework/graphics/sprite.h"
+#include "framework/scene/scene.h"
 #include "framework/singleton.h"
-#include "framework/sprite.h"
 #include "platform/editor_shell.h"
 
 // The editor's one scene: the map document, the object slot buttons of the main dialog that show it, and

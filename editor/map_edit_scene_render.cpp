@@ -1,6 +1,6 @@
 #include "editor/edit_cursor.h"
 #include "editor/map_edit_scene.h"
-#include "framework/graphics_device.h"
+#include "framework/graphics/graphics_device.h"
 #include "stagemap/cell_kind.h"
 
 namespace {

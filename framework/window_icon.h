@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "platform/files.h"
-#include "platform/image.h"
+#include "platform/images/image.h"
 
 // The programs' window icon, one of the pictures of the data folder.
 inline constexpr std::string_view kWindowIconFile = "image\\icon.dds";

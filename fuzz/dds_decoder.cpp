@@ -3,7 +3,7 @@
 #include <span>
 #include <variant>
 
-#include "platform/image.h"
+#include "platform/images/image.h"
 
 // Any bytes give either an error or an image with exactly width x height pixels.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

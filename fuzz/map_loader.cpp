@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "counting_dialogs.h"
-#include "framework/frame_timer.h"
+#include "framework/scene/frame_timer.h"
 #include "game/field/stage_world.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "counting_dialogs.h"
-#include "framework/input_listener.h"
+#include "framework/scene/input_listener.h"
 #include "game/characters/character_kinds.h"
 #include "game/characters/walking_character.h"
 #include "game/field/stage_world.h"

@@ -1,7 +1,7 @@
 // Reads arbitrary bytes as a sound effect's WAV file, takes its samples for the audio device and converts
 // them to a usual device format, as the game does at start-up. A wave either fails with its trace or gives
 // whole frames of samples.
-#include "framework/wave_file.h"
+#include "framework/audio/wave_file.h"
 
 #include <SDL.h>
 
@@ -11,10 +11,10 @@
 #include <string_view>
 #include <vector>
 
-#include "framework/effect_samples.h"
+#include "framework/audio/effect_samples.h"
 #include "framework/result_code.h"
 #include "platform/files.h"
-#include "platform/sdl/sample_conversion.h"
+#include "platform/sdl/audio/sample_conversion.h"
 #include "platform/trace.h"
 
 namespace {

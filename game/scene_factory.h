@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "framework/scene.h"
+#include "framework/scene/scene.h"
 
 // The scene ids the game switches between.
 inline constexpr int32_t kPlaySceneId = 2;

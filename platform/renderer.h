@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/geometry.h"
-#include "platform/image.h"
+#include "platform/images/image.h"
 
 namespace plat {
 

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "platform/geometry.h"
-#include "platform/image.h"
+#include "platform/images/image.h"
 #include "platform/renderer.h"
 
 namespace plat {

@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "framework/hit_sprite.h"
-#include "framework/int_rect.h"
+#include "framework/graphics/hit_sprite.h"
+#include "framework/graphics/int_rect.h"
 #include "framework/vector.h"
 
 // One body part of a walking figure: one layer of a character sheet, with a frame per walking direction. Every

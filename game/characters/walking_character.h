@@ -3,7 +3,7 @@
 #include <array>
 #include <memory>
 
-#include "framework/hit_sprite.h"
+#include "framework/graphics/hit_sprite.h"
 #include "framework/vector.h"
 #include "game/characters/pose_sprite.h"
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "framework/hit_sprite.h"
+#include "framework/graphics/hit_sprite.h"
 #include "framework/vector.h"
 
 // A short-lived particle sprite. It waits out its start delay unseen, then lives, drawn centred on its

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "framework/effect_message.h"
+#include "framework/scene/effect_message.h"
 #include "game/effects/effect_factory.h"
 #include "game/game_app.h"
 

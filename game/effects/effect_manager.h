@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "framework/message_receiver.h"
+#include "framework/scene/message_receiver.h"
 #include "framework/singleton.h"
 #include "framework/vector.h"
 #include "game/effects/effect.h"

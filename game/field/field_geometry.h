@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/int_rect.h"
+#include "framework/graphics/int_rect.h"
 #include "game/field/stage_world.h"
 #include "platform/geometry.h"
 #include "stagemap/cell_kind.h"

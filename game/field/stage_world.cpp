@@ -5,7 +5,7 @@
 #include <optional>
 #include <utility>
 
-#include "framework/texture_manager.h"
+#include "framework/graphics/texture_manager.h"
 #include "stagemap/cell_kind.h"
 #include "stagemap/edge_auto_tiling.h"
 #include "stagemap/stage_map_reader.h"

@@ -6,9 +6,9 @@
 #include <string_view>
 #include <utility>
 
-#include "framework/frame_timer.h"
+#include "framework/graphics/sprite.h"
+#include "framework/scene/frame_timer.h"
 #include "framework/singleton.h"
-#include "framework/sprite.h"
 #include "game/field/field_cursor.h"
 #include "game/field/undo_history.h"
 #include "platform/dialogs.h"

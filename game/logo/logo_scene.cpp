@@ -3,8 +3,8 @@
 #include <array>
 #include <string_view>
 
-#include "framework/input_device.h"
-#include "framework/sound_manager.h"
+#include "framework/audio/sound_manager.h"
+#include "framework/scene/input_device.h"
 #include "game/game_app.h"
 #include "game/scene_factory.h"
 #include "platform/input.h"

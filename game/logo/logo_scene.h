@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "framework/scene.h"
-#include "framework/sprite.h"
+#include "framework/graphics/sprite.h"
+#include "framework/scene/scene.h"
 
 // The game's first screen, entered once at start-up: the logo fades in, holds, fades out and after a short
 // wait hands over to the world screen; Esc or a mouse button skips it. While it shows, the images of the

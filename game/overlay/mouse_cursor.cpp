@@ -3,8 +3,8 @@
 #include <cmath>
 #include <memory>
 
-#include "framework/effect_message.h"
-#include "framework/sound_manager.h"
+#include "framework/audio/sound_manager.h"
+#include "framework/scene/effect_message.h"
 #include "game/effects/effect_factory.h"
 #include "game/field/field_geometry.h"
 #include "game/field/stage_world.h"

@@ -3,11 +3,11 @@
 #include <array>
 #include <cstdint>
 
-#include "framework/frame_timer.h"
-#include "framework/hit_sprite.h"
-#include "framework/input_listener.h"
-#include "framework/int_rect.h"
-#include "framework/message_dispatcher.h"
+#include "framework/graphics/hit_sprite.h"
+#include "framework/graphics/int_rect.h"
+#include "framework/scene/frame_timer.h"
+#include "framework/scene/input_listener.h"
+#include "framework/scene/message_dispatcher.h"
 #include "framework/singleton.h"
 #include "framework/vector.h"
 #include "game/field/field_cursor.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/hit_sprite.h"
+#include "framework/graphics/hit_sprite.h"
 #include "framework/singleton.h"
 
 class DirectionalWalker;

@@ -4,7 +4,7 @@
 #include <cstdarg>
 #include <cstdio>
 
-#include "framework/input_device.h"
+#include "framework/scene/input_device.h"
 #include "game/game_app.h"
 #include "game/player/player_file.h"
 #include "game/scene_factory.h"

@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
-#include "framework/hit_sprite.h"
-#include "framework/int_rect.h"
-#include "framework/scene.h"
+#include "framework/graphics/hit_sprite.h"
+#include "framework/graphics/int_rect.h"
+#include "framework/scene/scene.h"
 #include "framework/singleton.h"
 #include "game/player/player_data.h"
 #include "platform/dialogs.h"

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <optional>
 
-#include "framework/input_device.h"
-#include "framework/music_player.h"
-#include "framework/sound_manager.h"
+#include "framework/audio/music_player.h"
+#include "framework/audio/sound_manager.h"
+#include "framework/scene/input_device.h"
 #include "game/field/field_geometry.h"
 #include "game/field/stage_world.h"
 #include "game/game_app.h"

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "framework/hit_sprite.h"
-#include "framework/scene.h"
+#include "framework/graphics/hit_sprite.h"
+#include "framework/scene/scene.h"
 #include "framework/singleton.h"
 #include "game/field/arrow_scroll.h"
 #include "game/play/edit_tool_source.h"

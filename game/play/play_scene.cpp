@@ -3,10 +3,10 @@
 #include <optional>
 #include <string>
 
-#include "framework/graphics_device.h"
-#include "framework/message.h"
-#include "framework/music_player.h"
-#include "framework/sound_manager.h"
+#include "framework/audio/music_player.h"
+#include "framework/audio/sound_manager.h"
+#include "framework/graphics/graphics_device.h"
+#include "framework/scene/message.h"
 #include "game/characters/character_kinds.h"
 #include "game/field/stage_world.h"
 #include "game/game_app.h"

@@ -3,9 +3,9 @@
 #include <array>
 #include <memory>
 
-#include "framework/hit_sprite.h"
-#include "framework/int_rect.h"
-#include "framework/scene.h"
+#include "framework/graphics/hit_sprite.h"
+#include "framework/graphics/int_rect.h"
+#include "framework/scene/scene.h"
 #include "game/play/result_screen.h"
 
 class WalkingCharacter;

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "framework/sound_manager.h"
+#include "framework/audio/sound_manager.h"
 #include "game/game_app.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "framework/hit_sprite.h"
+#include "framework/graphics/hit_sprite.h"
 #include "game/overlay/ranking_board.h"
 
 // The panel shown after the seventh level of a ranked stage: the seven level scores roll out digit by digit,

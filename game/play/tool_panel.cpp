@@ -4,7 +4,7 @@
 #include <array>
 #include <iterator>
 
-#include "framework/sound_manager.h"
+#include "framework/audio/sound_manager.h"
 #include "stagemap/cell_kind.h"
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "framework/input_listener.h"
-#include "framework/sound_manager.h"
+#include "framework/audio/sound_manager.h"
+#include "framework/scene/input_listener.h"
 #include "game/characters/character_kinds.h"
 #include "game/characters/clickable_creature.h"
 #include "game/effects/effect_factory.h"

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <vector>
 
-#include "framework/input_device.h"
-#include "framework/music_player.h"
-#include "framework/sound_manager.h"
+#include "framework/audio/music_player.h"
+#include "framework/audio/sound_manager.h"
+#include "framework/scene/input_device.h"
 #include "game/characters/walking_character.h"
 #include "game/effects/effect_factory.h"
 #include "game/field/stage_world.h"

@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "framework/scene.h"
+#include "framework/scene/scene.h"
 #include "game/field/arrow_scroll.h"
 #include "game/run/enemy_holder.h"
 #include "game/run/nav_grid.h"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "framework/effect_message.h"
+#include "framework/scene/effect_message.h"
 #include "game/game_app.h"
 
 void PostRunEffect(int32_t type, Vec3 position, float scale, float start_delay, int32_t parameter) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/hit_sprite.h"
+#include "framework/graphics/hit_sprite.h"
 
 // A small picture of help that follows the mouse pointer while the pointer rests on its world-screen object.
 // Hidden until its object shows it.

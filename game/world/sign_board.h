@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/hit_sprite.h"
+#include "framework/graphics/hit_sprite.h"
 
 // The board over the world screen; around the turn of the year it shows its winter picture.
 class SignBoard : public HitSprite {

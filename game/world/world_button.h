@@ -3,8 +3,8 @@
 #include <array>
 #include <memory>
 
-#include "framework/hit_sprite.h"
-#include "framework/int_rect.h"
+#include "framework/graphics/hit_sprite.h"
+#include "framework/graphics/int_rect.h"
 #include "game/world/help_tooltip.h"
 
 // A picture on the world screen that lights up and shows its help while the pointer rests on its middle.

@@ -4,10 +4,10 @@
 #include <optional>
 #include <string>
 
-#include "framework/effect_message.h"
-#include "framework/input_device.h"
-#include "framework/music_player.h"
-#include "framework/sound_manager.h"
+#include "framework/audio/music_player.h"
+#include "framework/audio/sound_manager.h"
+#include "framework/scene/effect_message.h"
+#include "framework/scene/input_device.h"
 #include "game/effects/effect_factory.h"
 #include "game/field/stage_world.h"
 #include "game/game_app.h"

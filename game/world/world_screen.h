@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "framework/scene.h"
-#include "framework/sprite.h"
+#include "framework/graphics/sprite.h"
+#include "framework/scene/scene.h"
 #include "game/world/sign_board.h"
 #include "game/world/wandering_crowd.h"
 #include "game/world/world_object.h"

@@ -5,7 +5,7 @@
 
 #include "platform/bench/raw_sdl.h"
 #include "platform/renderer.h"
-#include "platform/sdl/sdl_renderer.h"
+#include "platform/sdl/render/sdl_renderer.h"
 
 namespace plat::bench {
 

@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "platform/sdl/sdl_texture.h"
+#include "platform/sdl/render/sdl_texture.h"
 
 namespace plat::bench {
 

@@ -6,8 +6,8 @@
 
 #include "platform/geometry.h"
 #include "platform/renderer.h"
-#include "platform/sdl/sdl_renderer.h"
-#include "platform/sdl/text_cache.h"
+#include "platform/sdl/render/sdl_renderer.h"
+#include "platform/sdl/render/text_cache.h"
 
 namespace plat::bench {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/queued_music.h"
+#include "platform/audio/queued_music.h"
 
 namespace plat {
 

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/sdl/sdl_dialogs.h"
+#include "platform/sdl/dialogs/sdl_dialogs.h"
 #include "platform/sdl/testing/dialog_script.h"
 
 // The real dialogs, answered by scripted input delivered to their windows.

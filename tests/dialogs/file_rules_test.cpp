@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/sdl/folder_listing.h"
-#include "platform/sdl/typed_file_name.h"
+#include "platform/sdl/dialogs/folder_listing.h"
+#include "platform/sdl/dialogs/typed_file_name.h"
 
 namespace {
 

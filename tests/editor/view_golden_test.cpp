@@ -3,8 +3,8 @@
 
 #include "editor/editor_fixture.h"
 #include "platform/golden.h"
-#include "platform/image.h"
-#include "platform/sdl/sdl_renderer.h"
+#include "platform/images/image.h"
+#include "platform/sdl/render/sdl_renderer.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "framework/graphics_device.h"
-#include "framework/texture_manager.h"
+#include "framework/graphics/graphics_device.h"
+#include "framework/graphics/texture_manager.h"
 #include "platform/fakes/fake_platform.h"
 #include "support/data_folder.h"
 

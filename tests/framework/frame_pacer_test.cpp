@@ -1,4 +1,4 @@
-#include "framework/frame_pacer.h"
+#include "framework/scene/frame_pacer.h"
 
 #include <gtest/gtest.h>
 

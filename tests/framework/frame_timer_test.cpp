@@ -1,4 +1,4 @@
-#include "framework/frame_timer.h"
+#include "framework/scene/frame_timer.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "framework/graphics_device.h"
+#include "framework/graphics/graphics_device.h"
 
 #include <gtest/gtest.h>
 

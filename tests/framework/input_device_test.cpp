@@ -1,4 +1,4 @@
-#include "framework/input_device.h"
+#include "framework/scene/input_device.h"
 
 #include <gtest/gtest.h>
 

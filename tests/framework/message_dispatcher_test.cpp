@@ -1,4 +1,4 @@
-#include "framework/message_dispatcher.h"
+#include "framework/scene/message_dispatcher.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,8 @@
 #include <memory>
 #include <vector>
 
-#include "framework/effect_message.h"
-#include "framework/frame_timer.h"
+#include "framework/scene/effect_message.h"
+#include "framework/scene/frame_timer.h"
 #include "platform/fakes/fake_clock.h"
 #include "platform/fakes/scripted_random.h"
 

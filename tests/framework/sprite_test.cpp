@@ -1,4 +1,4 @@
-#include "framework/sprite.h"
+#include "framework/graphics/sprite.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 #include <string>
 
 #include "drawing_fixture.h"
-#include "framework/hit_sprite.h"
-#include "framework/sprite_transform.h"
+#include "framework/graphics/hit_sprite.h"
+#include "framework/graphics/sprite_transform.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "framework/texture_manager.h"
+#include "framework/graphics/texture_manager.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "drawing_fixture.h"
-#include "platform/image.h"
+#include "platform/images/image.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include <variant>
 #include <vector>
 
-#include "framework/effect_message.h"
-#include "framework/sprite.h"
-#include "framework/texture_manager.h"
+#include "framework/graphics/sprite.h"
+#include "framework/graphics/texture_manager.h"
+#include "framework/scene/effect_message.h"
 #include "game/characters/character_kinds.h"
 #include "game/effects/effect_factory.h"
 #include "game/overlay/portrait_widget.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "dds_writer.h"
-#include "platform/image.h"
+#include "platform/images/image.h"
 
 namespace dds_test {
 namespace {

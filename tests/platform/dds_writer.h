@@ -10,7 +10,7 @@
 #include <variant>
 #include <vector>
 
-#include "platform/image.h"
+#include "platform/images/image.h"
 
 namespace dds_test {
 

@@ -1,4 +1,4 @@
-#include "platform/sdl/frame_fit.h"
+#include "platform/sdl/render/frame_fit.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "platform/geometry.h"
-#include "platform/image.h"
+#include "platform/images/image.h"
 
 namespace testing_support {
 

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string_view>
 
-#include "platform/image.h"
+#include "platform/images/image.h"
 
 namespace testing_support {
 

@@ -1,4 +1,4 @@
-#include "platform/sdl/key_table.h"
+#include "platform/sdl/window/key_table.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "platform/sdl/sdl_renderer.h"
+#include "platform/sdl/render/sdl_renderer.h"
 
 namespace testing_support {
 

@@ -1,4 +1,4 @@
-#include "platform/sdl/sdl_input.h"
+#include "platform/sdl/window/sdl_input.h"
 
 #include <gtest/gtest.h>
 

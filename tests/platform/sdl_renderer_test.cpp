@@ -1,9 +1,9 @@
-#include "platform/sdl/sdl_renderer.h"
+#include "platform/sdl/render/sdl_renderer.h"
 
 #include <gtest/gtest.h>
 
 #include "frame_probe.h"
-#include "platform/sdl/sdl_texture.h"
+#include "platform/sdl/render/sdl_texture.h"
 #include "render_fixture.h"
 
 namespace {

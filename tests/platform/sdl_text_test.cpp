@@ -3,8 +3,8 @@
 #include <string>
 
 #include "frame_probe.h"
-#include "platform/sdl/sdl_renderer.h"
-#include "platform/sdl/text_cache.h"
+#include "platform/sdl/render/sdl_renderer.h"
+#include "platform/sdl/render/text_cache.h"
 #include "render_fixture.h"
 
 namespace {

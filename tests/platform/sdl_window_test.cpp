@@ -1,10 +1,10 @@
-#include "platform/sdl/sdl_window.h"
+#include "platform/sdl/window/sdl_window.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
 
 #include "frame_probe.h"
-#include "platform/sdl/sdl_renderer.h"
+#include "platform/sdl/render/sdl_renderer.h"
 #include "platform/sdl/testing/window_events.h"
 
 namespace {

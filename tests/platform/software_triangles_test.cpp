@@ -1,4 +1,4 @@
-#include "platform/sdl/software_triangles.h"
+#include "platform/sdl/render/software_triangles.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <cstdlib>
 
 #include "frame_probe.h"
-#include "platform/sdl/sdl_texture.h"
+#include "platform/sdl/render/sdl_texture.h"
 #include "render_fixture.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "framework/music_player.h"
+#include "framework/audio/music_player.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/sound_manager.h"
+#include "framework/audio/sound_manager.h"
 #include "platform/fakes/fake_audio.h"
 #include "platform/fakes/scripted_random.h"
 #include "platform/files.h"

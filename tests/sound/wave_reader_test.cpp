@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "framework/audio/wave_file.h"
 #include "framework/result_code.h"
-#include "framework/wave_file.h"
 #include "sound/sound_fixture.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/sdl/audio_drivers.h"
+#include "platform/sdl/audio/audio_drivers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/sdl/sdl_audio.h"
+#include "platform/sdl/audio/sdl_audio.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,8 @@
 #include <thread>
 #include <vector>
 
-#include "framework/sound_manager.h"
-#include "platform/sdl/mixer_device.h"
+#include "framework/audio/sound_manager.h"
+#include "platform/sdl/audio/mixer_device.h"
 #include "platform/trace.h"
 #include "sound/riff_writer.h"
 #include "sound/temp_folder.h"

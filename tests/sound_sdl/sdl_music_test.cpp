@@ -1,4 +1,4 @@
-#include "platform/sdl/sdl_music.h"
+#include "platform/sdl/audio/sdl_music.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -9,10 +9,10 @@
 #include <optional>
 #include <thread>
 
-#include "framework/music_player.h"
+#include "framework/audio/music_player.h"
+#include "platform/audio/soundfont.h"
 #include "platform/files.h"
-#include "platform/sdl/mixer_device.h"
-#include "platform/soundfont.h"
+#include "platform/sdl/audio/mixer_device.h"
 #include "sound/temp_folder.h"
 #include "sound_sdl/disk_output.h"
 #include "sound_sdl/midi_writer.h"

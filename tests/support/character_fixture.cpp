@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "framework/texture_manager.h"
+#include "framework/graphics/texture_manager.h"
 #include "support/map_text_builder.h"
 
 namespace character_test {

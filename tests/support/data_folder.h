@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/image.h"
+#include "platform/images/image.h"
 
 namespace test_support {
 

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "framework/effect_message.h"
-#include "framework/message_receiver.h"
+#include "framework/scene/effect_message.h"
+#include "framework/scene/message_receiver.h"
 
 namespace test_support {
 

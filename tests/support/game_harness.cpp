@@ -1,8 +1,8 @@
 #include "game_harness.h"
 
-#include "framework/graphics_device.h"
-#include "framework/input_device.h"
-#include "framework/sound_manager.h"
+#include "framework/audio/sound_manager.h"
+#include "framework/graphics/graphics_device.h"
+#include "framework/scene/input_device.h"
 #include "game/player/player_file.h"
 #include "game/scene_factory.h"
 #include "sound/riff_writer.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/scene.h"
+#include "framework/scene/scene.h"
 #include "game/game_app.h"
 #include "game/player/player_data.h"
 #include "platform/fakes/fake_platform.h"

@@ -3,7 +3,7 @@
 #include <system_error>
 
 #include "platform/files.h"
-#include "platform/image.h"
+#include "platform/images/image.h"
 #include "tools/assetgen/audio/music.h"
 #include "tools/assetgen/audio/sound_set.h"
 #include "tools/assetgen/image_set.h"

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "framework/int_rect.h"
+#include "framework/graphics/int_rect.h"
 #include "game/effects/timed_effect.h"
 
 // The swirl of a teleport in four pictures. Parameter 0 plays them forwards while shrinking (leaving),

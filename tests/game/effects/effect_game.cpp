@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "framework/angle.h"
-#include "framework/texture_manager.h"
+#include "framework/graphics/texture_manager.h"
 
 namespace game_test {
 

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "framework/effect_message.h"
+#include "framework/scene/effect_message.h"
 #include "platform/fakes/recording_renderer.h"
 #include "support/game_harness.h"
 

@@ -3,7 +3,7 @@
 #include <set>
 #include <string>
 
-#include "framework/texture_manager.h"
+#include "framework/graphics/texture_manager.h"
 #include "game/field/stage_world.h"
 #include "game/overlay/ranking_board.h"
 #include "support/game_harness.h"

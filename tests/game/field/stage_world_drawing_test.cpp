@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "framework/graphics_device.h"
-#include "framework/texture_manager.h"
+#include "framework/graphics/graphics_device.h"
+#include "framework/graphics/texture_manager.h"
 #include "game/field/world_fixture.h"
 #include "platform/trace.h"
 #include "support/map_text_builder.h"

@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "framework/frame_timer.h"
+#include "framework/scene/frame_timer.h"
 #include "game/field/fake_field_cursor.h"
 #include "game/field/stage_world.h"
 #include "platform/fakes/fake_clock.h"

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "framework/sound_manager.h"
-#include "framework/texture_manager.h"
+#include "framework/audio/sound_manager.h"
+#include "framework/graphics/texture_manager.h"
 #include "game/game_app.h"
 #include "game/scene_factory.h"
 #include "platform/fakes/fake_platform.h"

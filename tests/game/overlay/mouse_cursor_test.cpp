@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "framework/effect_message.h"
-#include "framework/graphics_device.h"
-#include "framework/message_dispatcher.h"
-#include "framework/message_receiver.h"
-#include "framework/sound_manager.h"
-#include "framework/texture_manager.h"
+#include "framework/audio/sound_manager.h"
+#include "framework/graphics/graphics_device.h"
+#include "framework/graphics/texture_manager.h"
+#include "framework/scene/effect_message.h"
+#include "framework/scene/message_dispatcher.h"
+#include "framework/scene/message_receiver.h"
 #include "game/field/stage_world.h"
 #include "platform/fakes/fake_platform.h"
 #include "support/data_folder.h"

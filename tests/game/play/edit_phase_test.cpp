@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "framework/input_device.h"
-#include "framework/music_player.h"
+#include "framework/audio/music_player.h"
+#include "framework/scene/input_device.h"
 #include "game/overlay/mouse_cursor.h"
 #include "game/play/play_field_fixture.h"
 #include "platform/input.h"

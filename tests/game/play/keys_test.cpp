@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "framework/input_device.h"
-#include "framework/input_listener.h"
+#include "framework/scene/input_device.h"
+#include "framework/scene/input_listener.h"
 #include "game/play/play_field_fixture.h"
 #include "platform/input.h"
 #include "stagemap/cell_kind.h"

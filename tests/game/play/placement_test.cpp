@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "framework/sound_manager.h"
+#include "framework/audio/sound_manager.h"
 #include "game/play/play_field_fixture.h"
 #include "stagemap/cell_kind.h"
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "framework/input_listener.h"
-#include "framework/texture_manager.h"
+#include "framework/graphics/texture_manager.h"
+#include "framework/scene/input_listener.h"
 #include "game/scene_factory.h"
 #include "stagemap/cell_kind.h"
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "framework/input_listener.h"
-#include "framework/texture_manager.h"
+#include "framework/graphics/texture_manager.h"
+#include "framework/scene/input_listener.h"
 #include "game/player/player_file.h"
 #include "game/scene_factory.h"
 #include "platform/input.h"

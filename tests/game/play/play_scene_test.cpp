@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "framework/sound_manager.h"
+#include "framework/audio/sound_manager.h"
 #include "game/characters/character_kinds.h"
 #include "game/characters/walking_character.h"
 #include "game/overlay/ranking_board.h"

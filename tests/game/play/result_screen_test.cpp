@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "framework/sound_manager.h"
+#include "framework/audio/sound_manager.h"
 #include "game/overlay/ranking_board.h"
 #include "support/game_harness.h"
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "framework/input_listener.h"
-#include "framework/sound_manager.h"
+#include "framework/audio/sound_manager.h"
+#include "framework/scene/input_listener.h"
 #include "game/characters/clickable_creature.h"
 #include "game/effects/effect_factory.h"
 #include "game/overlay/mouse_cursor.h"

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "framework/input_device.h"
-#include "framework/sound_manager.h"
+#include "framework/audio/sound_manager.h"
+#include "framework/scene/input_device.h"
 #include "game/effects/effect_factory.h"
 #include "platform/input.h"
 #include "support/run_fixture.h"

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "framework/message.h"
-#include "framework/music_player.h"
-#include "framework/texture_manager.h"
+#include "framework/audio/music_player.h"
+#include "framework/graphics/texture_manager.h"
+#include "framework/scene/message.h"
 #include "game/player/player_file.h"
 #include "game/scene_factory.h"
 #include "support/game_harness.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/sound_manager.h"
+#include "framework/audio/sound_manager.h"
 #include "world_game.h"
 
 namespace world_test {

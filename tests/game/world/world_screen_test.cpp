@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/sound_manager.h"
+#include "framework/audio/sound_manager.h"
 #include "game/effects/effect_factory.h"
 #include "game/overlay/ranking_board.h"
 #include "game/scene_factory.h"

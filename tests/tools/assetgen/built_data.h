@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/image.h"
+#include "platform/images/image.h"
 
 namespace assets_test {
 

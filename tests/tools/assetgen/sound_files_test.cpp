@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "built_data.h"
+#include "framework/audio/wave_file.h"
 #include "framework/result_code.h"
-#include "framework/wave_file.h"
 #include "platform/files.h"
 #include "platform/trace.h"
 

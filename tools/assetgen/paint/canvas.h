@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/image.h"
+#include "platform/images/image.h"
 #include "tools/assetgen/paint/color.h"
 
 namespace assetgen {

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <set>
+#include <string_view>
+
+#include "platform/sdl/dialogs/dialog_font.h"
+#include "platform/sdl/dialogs/modal_scope.h"
+#include "platform/sdl/dialogs/modal_state.h"
+
+struct SDL_Renderer;
+struct SDL_Window;
+union SDL_Event;
+
+namespace plat::sdl {
+
+// ImGui text from a view, which need not end in a zero byte and may be empty.
+inline void DrawText(std::string_view text) {
+  const char* begin = text.empty() ? "" : text.data();
+  ImGui::TextUnformatted(begin, begin + text.size());
+}
+
+// What reached the dialog since its last frame, besides what ImGui handles itself. Enter and Esc never reach
+// ImGui, so that a text field neither loses its focus nor reverts its text on them.
+struct DialogKeys {
+  bool enter = false;  // Return or keypad Enter
+  bool escape = false;
+  bool close_box = false;  // the window's close button
+  // The program is asked to end (a quit request, or one of its own windows closed): every dialog finishes,
+  // and the request is passed on as a quit request.
+  bool quit = false;
+};
+
+// One modal dialog: a small window of its own, with its own renderer and ImGui context, sized to what the
+// dialog draws and titled with its caption. Run() is the nested event loop; no game frame runs meanwhile.
+class DialogWindow {
+ public:
+  DialogWindow(ModalState& modal, std::string_view title);
+  ~DialogWindow();
+  DialogWindow(const DialogWindow&) = delete;
+  DialogWindow& operator=(const DialogWindow&) = delete;
+
+  // Draws frames until `frame` returns true; `frame` submits the dialog's widgets and answers the keys.
+  // Returns at once when the window could not be made (the reason is logged): the dialog keeps its
+  // dismissed answer.
+  void Run(const std::function<bool(const DialogKeys&)>& frame);
+
+  // Makes the font hold the glyphs of a text the dialog draws; texts that appear later (file names, typed
+  // text) get them from the next frame on.
+  void Cover(std::string_view text) { font_.Cover(text); }
+
+ private:
+  struct SdlDeleter {
+    void operator()(SDL_Window* window) const;
+    void operator()(SDL_Renderer* renderer) const;
+  };
+
+  bool DrawFrame(const std::function<bool(const DialogKeys&)>& frame, const DialogKeys& keys);
+  void FitWindowToPanel();
+  DialogKeys TakeEvents();
+  bool Dispatch(const SDL_Event& event, DialogKeys& keys);
+  void AwaitKeyReleases();
+
+  ModalState& modal_;
+  ModalScope modal_scope_;
+  DialogFont font_;
+  std::unique_ptr<SDL_Window, SdlDeleter> window_;
+  std::unique_ptr<SDL_Renderer, SdlDeleter> renderer_;
+  uint32_t window_id_ = 0;
+  ImGuiContext* context_ = nullptr;
+  ImGuiContext* outer_context_ = nullptr;
+  ImVec2 canvas_size_;
+  ImVec2 panel_size_;
+  std::set<int> held_keys_;  // scancodes pressed in this window and not yet released
+  bool quit_requested_ = false;
+};
+
+}  // namespace plat::sdl

@@ -1,0 +1,269 @@
+#include "platform/sdl/render/software_triangles.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+
+namespace plat::sdl {
+namespace {
+
+// SDL keeps triangle corners at twice the pixel resolution.
+constexpr int kFixedBits = 1;
+
+struct Point {
+  int64_t x = 0;
+  int64_t y = 0;
+};
+
+int64_t Cross(const Point& a, const Point& b, int64_t cx, int64_t cy) {
+  return (b.x - a.x) * (cy - a.y) - (b.y - a.y) * (cx - a.x);
+}
+
+bool IsTopLeft(const Point& a, const Point& b, bool clockwise) {
+  if (clockwise) return (a.y == b.y && a.x < b.x) || b.y < a.y;
+  return (a.y == b.y && b.x < a.x) || a.y < b.y;
+}
+
+int64_t FloorDiv(int64_t n, int64_t d) { return n / d - ((n % d != 0 && (n < 0) != (d < 0)) ? 1 : 0); }
+
+// How the texel index moves from pixel to pixel along a row: texel coordinates are floor(n / d) for
+// numerators that grow by the same steps each pixel, so the index moves by the whole part of the steps and
+// by one more texel or row whenever a remainder carries.
+struct TexelStep {
+  TexelStep(int64_t step_x, int64_t step_y, int64_t denominator, int width)
+      : whole_x(FloorDiv(step_x, denominator)),
+        whole_y(FloorDiv(step_y, denominator)),
+        index(whole_y * width + whole_x),
+        remainder_x(step_x - whole_x * denominator),
+        remainder_y(step_y - whole_y * denominator),
+        denominator(denominator),
+        width(width) {}
+
+  int64_t whole_x;
+  int64_t whole_y;
+  int64_t index;
+  int64_t remainder_x;
+  int64_t remainder_y;
+  int64_t denominator;
+  int64_t width;
+};
+
+// The texel under each pixel of a span, walked as an index into the texels instead of a division each.
+class TexelWalk {
+ public:
+  TexelWalk(const TexelStep& step, int64_t numerator_x, int64_t numerator_y) : step_(step) {
+    const int64_t x = FloorDiv(numerator_x, step.denominator);
+    const int64_t y = FloorDiv(numerator_y, step.denominator);
+    index_ = y * step.width + x;
+    remainder_x_ = numerator_x - x * step.denominator;
+    remainder_y_ = numerator_y - y * step.denominator;
+  }
+
+  int64_t Index() const { return index_; }
+  // Without branches: whether a remainder carries changes from pixel to pixel with no pattern to predict.
+  void Next() {
+    remainder_x_ += step_.remainder_x;
+    remainder_y_ += step_.remainder_y;
+    const int64_t carry_x = remainder_x_ >= step_.denominator ? 1 : 0;
+    const int64_t carry_y = remainder_y_ >= step_.denominator ? 1 : 0;
+    remainder_x_ -= step_.denominator & -carry_x;
+    remainder_y_ -= step_.denominator & -carry_y;
+    index_ += step_.index + carry_x + (step_.width & -carry_y);
+  }
+
+ private:
+  const TexelStep step_;
+  int64_t index_ = 0;
+  int64_t remainder_x_ = 0;
+  int64_t remainder_y_ = 0;
+};
+
+// The texel as SDL modulates it by a colour that is the same at every corner: each channel times the
+// colour's, divided by 255, rounded down. Looked up per channel, since this runs for every pixel.
+class Modulation {
+ public:
+  explicit Modulation(SDL_Color colour) {
+    for (uint32_t value = 0; value < 256; ++value) {
+      alpha_[value] = value * colour.a / 255 << 24;
+      red_[value] = value * colour.r / 255 << 16;
+      green_[value] = value * colour.g / 255 << 8;
+      blue_[value] = value * colour.b / 255;
+    }
+  }
+
+  uint32_t Apply(uint32_t texel) const {
+    return alpha_[texel >> 24] | red_[(texel >> 16) & 0xFF] | green_[(texel >> 8) & 0xFF] | blue_[texel & 0xFF];
+  }
+
+ private:
+  std::array<uint32_t, 256> alpha_;
+  std::array<uint32_t, 256> red_;
+  std::array<uint32_t, 256> green_;
+  std::array<uint32_t, 256> blue_;
+};
+
+using EdgeValues = std::array<int64_t, 3>;
+
+void Step(EdgeValues& values, const EdgeValues& steps) {
+  for (size_t i = 0; i < values.size(); ++i) values[i] += steps[i];
+}
+
+int64_t CeilDiv(int64_t n, int64_t d) { return -FloorDiv(-n, d); }
+
+// Pixels first to end - 1 of a row, counted from its first pixel.
+struct Span {
+  int64_t first = 0;
+  int64_t end = 0;
+};
+
+// The pixels of a row of `width` whose centres the triangle takes: where every edge value (`at_start` at the
+// first pixel, growing by `across` a pixel) plus its bias is at least 0. Edge values are linear along the
+// row, so each edge bounds the span on one side.
+std::optional<Span> InsideSpan(const EdgeValues& at_start, const EdgeValues& bias, const EdgeValues& across,
+                               int64_t width) {
+  Span span{0, width};
+  for (size_t i = 0; i < at_start.size(); ++i) {
+    const int64_t value = at_start[i] + bias[i];
+    if (across[i] > 0) {
+      span.first = std::max(span.first, value >= 0 ? 0 : CeilDiv(-value, across[i]));
+    } else if (value < 0) {
+      return std::nullopt;
+    } else if (across[i] < 0) {
+      span.end = std::min(span.end, value / -across[i] + 1);
+    }
+  }
+  if (span.first >= span.end) return std::nullopt;
+  return span;
+}
+
+// The frame pixels SDL's software renderer would consider for the corners: from the whole pixels they are cut
+// to, within the frame.
+SDL_Rect TurnedArea(const TurnedCorners& corners, int frame_width, int frame_height) {
+  int left = frame_width;
+  int top = frame_height;
+  int right = 0;
+  int bottom = 0;
+  for (const SDL_Vertex& corner : corners) {
+    const int x = static_cast<int>(corner.position.x);
+    const int y = static_cast<int>(corner.position.y);
+    left = std::min(left, x);
+    top = std::min(top, y);
+    right = std::max(right, x);
+    bottom = std::max(bottom, y);
+  }
+  left = std::max(left, 0);
+  top = std::max(top, 0);
+  right = std::min(right, frame_width);
+  bottom = std::min(bottom, frame_height);
+  return {left, top, std::max(right - left, 0), std::max(bottom - top, 0)};
+}
+
+}  // namespace
+
+void DrawSoftwareTriangle(const Image& texels, const SDL_Vertex (&corners)[3], SDL_Color colour, const Canvas& canvas) {
+  std::array<Point, 3> d;
+  std::array<Point, 3> s;
+  for (size_t i = 0; i < 3; ++i) {
+    d[i] = {static_cast<int64_t>(static_cast<int>(corners[i].position.x)) << kFixedBits,
+            static_cast<int64_t>(static_cast<int>(corners[i].position.y)) << kFixedBits};
+    s[i] = {static_cast<int>(corners[i].tex_coord.x * static_cast<float>(texels.width)),
+            static_cast<int>(corners[i].tex_coord.y * static_cast<float>(texels.height))};
+  }
+  int64_t area = Cross(d[0], d[1], d[2].x, d[2].y);
+  if (area == 0) return;
+
+  // The mix reaches the largest texel coordinate at a corner: SDL pulls those back by one.
+  const auto pull_back = [&](int64_t Point::*axis) {
+    const int64_t low = std::min({s[0].*axis, s[1].*axis, s[2].*axis});
+    const int64_t high = std::max({s[0].*axis, s[1].*axis, s[2].*axis});
+    if (high == low) return;
+    for (Point& texel : s) {
+      if (texel.*axis == high) --(texel.*axis);
+    }
+  };
+  pull_back(&Point::x);
+  pull_back(&Point::y);
+
+  // The corners' bounding box in whole pixels, within the frame and the canvas.
+  const int64_t min_x = std::min({d[0].x, d[1].x, d[2].x});
+  const int64_t max_x = std::max({d[0].x, d[1].x, d[2].x});
+  const int64_t min_y = std::min({d[0].y, d[1].y, d[2].y});
+  const int64_t max_y = std::max({d[0].y, d[1].y, d[2].y});
+  if (max_x == min_x || max_y == min_y) return;
+  const int64_t left = std::max({min_x >> kFixedBits, int64_t{0}, int64_t{canvas.area.x}});
+  const int64_t top = std::max({min_y >> kFixedBits, int64_t{0}, int64_t{canvas.area.y}});
+  const int64_t right =
+      std::min({max_x >> kFixedBits, int64_t{canvas.frame_width}, int64_t{canvas.area.x} + canvas.area.w});
+  const int64_t bottom =
+      std::min({max_y >> kFixedBits, int64_t{canvas.frame_height}, int64_t{canvas.area.y} + canvas.area.h});
+  if (right <= left || bottom <= top) return;
+
+  const bool clockwise = area > 0;
+  const int64_t sign = clockwise ? 1 : -1;
+  area *= sign;
+  // Steps of the three edge functions from one pixel to the next across and down.
+  const EdgeValues across{sign * ((d[1].y - d[2].y) << kFixedBits), sign * ((d[2].y - d[0].y) << kFixedBits),
+                          sign * ((d[0].y - d[1].y) << kFixedBits)};
+  const EdgeValues down{sign * ((d[2].x - d[1].x) << kFixedBits), sign * ((d[0].x - d[2].x) << kFixedBits),
+                        sign * ((d[1].x - d[0].x) << kFixedBits)};
+  // The edge functions at the centre of the first pixel.
+  const int64_t centre_x = (left << kFixedBits) + (1 << kFixedBits) / 2;
+  const int64_t centre_y = (top << kFixedBits) + (1 << kFixedBits) / 2;
+  const EdgeValues row{sign * Cross(d[1], d[2], centre_x, centre_y), sign * Cross(d[2], d[0], centre_x, centre_y),
+                       sign * Cross(d[0], d[1], centre_x, centre_y)};
+  const EdgeValues bias{IsTopLeft(d[1], d[2], clockwise) ? 0 : -1, IsTopLeft(d[2], d[0], clockwise) ? 0 : -1,
+                        IsTopLeft(d[0], d[1], clockwise) ? 0 : -1};
+  // A texel coordinate is (w0 * (s0 - s2) + w1 * (s1 - s2) + s2 * area) / area.
+  const auto numerator = [&](const EdgeValues& w, int64_t Point::*axis) {
+    return w[0] * (s[0].*axis - s[2].*axis) + w[1] * (s[1].*axis - s[2].*axis) + s[2].*axis * area;
+  };
+  const auto step = [&](const EdgeValues& delta, int64_t Point::*axis) {
+    return delta[0] * (s[0].*axis - s[2].*axis) + delta[1] * (s[1].*axis - s[2].*axis);
+  };
+  const int64_t texel_step_x = step(across, &Point::x);
+  const int64_t texel_step_y = step(across, &Point::y);
+
+  const TexelStep texel_step(texel_step_x, texel_step_y, area, texels.width);
+  const auto fill = [&](auto texel_of) {
+    EdgeValues w = row;
+    for (int64_t y = top; y < bottom; ++y, Step(w, down)) {
+      const std::optional<Span> span = InsideSpan(w, bias, across, right - left);
+      if (!span) continue;
+      TexelWalk texel(texel_step, numerator(w, &Point::x) + span->first * texel_step_x,
+                      numerator(w, &Point::y) + span->first * texel_step_y);
+      uint32_t* out = canvas.pixels + (y - canvas.area.y) * canvas.pitch + (left + span->first - canvas.area.x);
+      for (int64_t x = span->first; x < span->end; ++x, ++out, texel.Next()) {
+        const uint32_t texel_value = texels.pixels[static_cast<size_t>(texel.Index())];
+        *out = texel_of(texel_value);
+      }
+    }
+  };
+  if (colour.r == 255 && colour.g == 255 && colour.b == 255 && colour.a == 255) {
+    fill([](uint32_t texel) { return texel; });
+  } else {
+    const Modulation modulation(colour);
+    fill([&modulation](uint32_t texel) { return modulation.Apply(texel); });
+  }
+}
+
+void DrawTurnedQuad(SDL_Renderer* renderer, SDL_Texture* canvas_texture, const Image& texels,
+                    const TurnedCorners& corners, SDL_Color colour) {
+  int frame_width = 0;
+  int frame_height = 0;
+  SDL_QueryTexture(canvas_texture, nullptr, nullptr, &frame_width, &frame_height);
+  const SDL_Rect area = TurnedArea(corners, frame_width, frame_height);
+  if (area.w == 0 || area.h == 0) return;
+  const SDL_Rect canvas_part{0, 0, area.w, area.h};
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(canvas_texture, &canvas_part, &pixels, &pitch) != 0) return;
+  const Canvas canvas{static_cast<uint32_t*>(pixels), pitch / static_cast<int>(sizeof(uint32_t)), area, frame_width,
+                      frame_height};
+  for (int y = 0; y < area.h; ++y) std::fill_n(canvas.pixels + static_cast<ptrdiff_t>(y) * canvas.pitch, area.w, 0u);
+  DrawSoftwareTriangle(texels, {corners[0], corners[1], corners[2]}, colour, canvas);
+  DrawSoftwareTriangle(texels, {corners[3], corners[4], corners[5]}, colour, canvas);
+  SDL_UnlockTexture(canvas_texture);
+  SDL_RenderCopy(renderer, canvas_texture, &canvas_part, &area);
+}
+
+}  // namespace plat::sdl

@@ -1,0 +1,90 @@
+#include "platform/sdl/render/text_cache.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <cstdio>
+#include <string>
+
+namespace plat::sdl {
+namespace {
+
+// The font is searched downwards from this point size for the largest one that fits the line height.
+constexpr int kLargestPointSize = 24;
+
+FontPtr OpenFittingFont(const std::filesystem::path& path) {
+  FontPtr font(TTF_OpenFont(path.c_str(), kLargestPointSize));
+  if (!font) return nullptr;
+  for (int size = kLargestPointSize; size > 0; --size) {
+    if (TTF_SetFontSize(font.get(), size) == 0 && TTF_FontHeight(font.get()) <= TextCache::kMaxLineHeight) {
+      return font;
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+TextCache::TextCache(SDL_Renderer* renderer, const std::filesystem::path& font_path) : renderer_(renderer) {
+  ttf_started_ = TTF_Init() == 0;
+  if (ttf_started_) font_ = OpenFittingFont(font_path);
+  if (!font_)
+    std::fprintf(stderr, "text font %s not usable (%s): texts will not show\n", font_path.c_str(), TTF_GetError());
+}
+
+TextCache::~TextCache() {
+  by_text_.clear();
+  lines_.clear();
+  font_.reset();
+  if (ttf_started_) TTF_Quit();
+}
+
+void TextCache::BeginFrame() {
+  ++frame_;
+  Trim();
+}
+
+TextSize TextCache::Measure(std::string_view utf8) const {
+  if (const auto found = by_text_.find(utf8); found != by_text_.end()) return found->second->measured;
+  TextSize size;
+  if (font_) TTF_SizeUTF8(font_.get(), std::string(utf8).c_str(), &size.width, &size.height);
+  return size;
+}
+
+TextCache::Line TextCache::Get(std::string_view utf8) {
+  if (!font_) return {};
+  auto found = by_text_.find(utf8);
+  if (found != by_text_.end()) {
+    lines_.splice(lines_.begin(), lines_, found->second);
+  } else {
+    lines_.push_front(Rasterise(utf8));
+    by_text_.emplace(lines_.front().text, lines_.begin());
+    Trim();
+  }
+  Entry& entry = lines_.front();
+  entry.last_frame = frame_;
+  return {entry.texture.get(), entry.width, entry.height};
+}
+
+void TextCache::Trim() {
+  while (lines_.size() > kCapacity && lines_.back().last_frame + 1 < frame_) {
+    by_text_.erase(lines_.back().text);
+    lines_.pop_back();
+  }
+}
+
+TextCache::Entry TextCache::Rasterise(std::string_view utf8) {
+  ++raster_count_;
+  Entry entry{std::string(utf8), nullptr, 0, 0, {}, frame_};
+  TTF_SizeUTF8(font_.get(), entry.text.c_str(), &entry.measured.width, &entry.measured.height);
+  const SurfacePtr surface(TTF_RenderUTF8_Blended(font_.get(), entry.text.c_str(), SDL_Color{255, 255, 255, 255}));
+  if (!surface) return entry;  // an empty text, or one the font cannot render
+  entry.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
+  if (!entry.texture) return entry;
+  SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
+  entry.width = surface->w;
+  entry.height = surface->h;
+  return entry;
+}
+
+}  // namespace plat::sdl
