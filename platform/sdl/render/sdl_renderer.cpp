@@ -223,10 +223,7 @@ std::unique_ptr<Texture> SdlRenderer::CreateTexture(const Image& image) {
     return nullptr;
   }
   SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-  std::optional<Image> texels;
-  if (turn_canvas_) texels = image;
-  return std::make_unique<SdlTexture>(std::move(texture), image.width, image.height, OpaqueTopLeft(image),
-                                      std::move(texels));
+  return std::make_unique<SdlTexture>(std::move(texture), image.width, image.height, OpaqueTopLeft(image));
 }
 
 void SdlRenderer::BeginFrame(uint32_t clear_argb) {
@@ -283,6 +280,9 @@ void SdlRenderer::DrawQuad(const Texture& texture, float x, float y, const Rect&
                   {x, y},
                   {x + static_cast<float>(part.Width()), y + static_cast<float>(part.Height())}};
   const SDL_Color color = ColorOf(argb);
+  const bool turned = transform.m12 != 0 || transform.m21 != 0;
+  // Before the blend mode is set: reading the texels back draws the texture.
+  const Image* texels = turned && turn_canvas_ ? TexelsOf(quad.texture) : nullptr;
   // Blending an opaque texture drawn at full alpha changes no pixel, and costs time.
   const bool opaque = quad.texture.IsOpaque(quad.source) && color.a == 255;
   SDL_SetTextureBlendMode(quad.texture.Handle(), opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
@@ -291,16 +291,43 @@ void SdlRenderer::DrawQuad(const Texture& texture, float x, float y, const Rect&
   } else {
     ClearIfPending();
   }
-  if (transform.m12 == 0 && transform.m21 == 0) {
+  if (!turned) {
     CopyUpright(renderer_.get(), quad, transform, color);
     return;
   }
   const TurnedCorners corners = CornersOf(quad, transform, color);
-  if (turn_canvas_ && quad.texture.Texels()) {
-    DrawTurnedQuad(renderer_.get(), turn_canvas_.get(), *quad.texture.Texels(), corners, color);
+  if (texels) {
+    DrawTurnedQuad(renderer_.get(), turn_canvas_.get(), *texels, corners, color);
   } else {
     DrawTriangles(renderer_.get(), quad, corners);
   }
+}
+
+const Image* SdlRenderer::TexelsOf(const SdlTexture& texture) {
+  if (!texture.Texels()) {
+    if (std::optional<Image> texels = ReadTexels(texture)) texture.KeepTexels(std::move(*texels));
+  }
+  return texture.Texels();
+}
+
+// Copies the texture unchanged onto a target of its size and reads that back.
+std::optional<Image> SdlRenderer::ReadTexels(const SdlTexture& texture) {
+  SDL_Renderer* const renderer = renderer_.get();
+  const TexturePtr copy(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, texture.Width(),
+                                          texture.Height()));
+  if (!copy) return std::nullopt;
+  SDL_Texture* const current = SDL_GetRenderTarget(renderer);
+  SDL_SetRenderTarget(renderer, copy.get());
+  SDL_SetTextureBlendMode(texture.Handle(), SDL_BLENDMODE_NONE);
+  Modulate(texture.Handle(), SDL_Color{255, 255, 255, 255});
+  SDL_RenderCopy(renderer, texture.Handle(), nullptr, nullptr);
+  Image texels{texture.Width(), texture.Height(),
+               std::vector<uint32_t>(static_cast<size_t>(texture.Width()) * static_cast<size_t>(texture.Height()))};
+  const bool read = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, texels.pixels.data(),
+                                         texture.Width() * static_cast<int>(sizeof(uint32_t))) == 0;
+  SDL_SetRenderTarget(renderer, current);
+  if (!read) return std::nullopt;
+  return texels;
 }
 
 TextSize SdlRenderer::MeasureText(std::string_view utf8) { return text_.Measure(utf8); }

@@ -12,6 +12,8 @@
 
 namespace plat::sdl {
 
+class SdlTexture;
+
 inline constexpr const char* kTextFontPath = "/usr/share/fonts/truetype/nanum/NanumGothic.ttf";
 inline constexpr int kUnknownRefreshRate = 60;
 
@@ -56,6 +58,9 @@ class SdlRenderer final : public Renderer {
   // The last finished frame, for the owner of a panel renderer to show.
   SDL_Texture* FinishedFrame() const { return frames_[1 - drawing_].get(); }
   int TextRasterCount() const { return text_.RasterCount(); }
+  // The texture's texels on the processor, read back from it and kept with it on the first call; nothing
+  // when they cannot be read.
+  const Image* TexelsOf(const SdlTexture& texture);
 
  private:
   struct FrameSize {
@@ -68,6 +73,7 @@ class SdlRenderer final : public Renderer {
                                                FrameSize size, bool presents);
 
   bool MakeFrameTargets();
+  std::optional<Image> ReadTexels(const SdlTexture& texture);
   void ClearIfPending();
   SDL_Texture* DrawingFrame() const { return frames_[drawing_].get(); }
 
