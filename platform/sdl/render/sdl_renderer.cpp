@@ -266,8 +266,11 @@ void SdlRenderer::CopyLastFrameToOutput() {
   SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
   const FrameFit fit = FitFrame(width, height);
   const SDL_Rect target{fit.x, fit.y, fit.width, fit.height};
-  SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
-  SDL_RenderClear(renderer_.get());
+  // Only bars beside or above the frame need black; a frame that fills the output covers every pixel.
+  if (fit.width != width || fit.height != height) {
+    SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
+    SDL_RenderClear(renderer_.get());
+  }
   SDL_RenderCopy(renderer_.get(), FinishedFrame(), nullptr, &target);
 }
 

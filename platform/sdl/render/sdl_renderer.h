@@ -50,8 +50,8 @@ class SdlRenderer final : public Renderer {
   void DrawText(std::string_view utf8, const Rect& box, uint32_t argb) override;
   Image ReadFrame() override;
 
-  // Clears the output and copies the last finished frame onto it, without presenting: a modal loop draws
-  // its own windows over that and presents.
+  // Copies the last finished frame onto the output, black around it where it does not fill the output,
+  // without presenting: a modal loop draws its own windows over that and presents.
   void CopyLastFrameToOutput();
   // For drawing on the frame with SDL directly: the frame's clear is done first.
   SDL_Renderer* Handle();
