@@ -127,6 +127,22 @@ TEST_F(SdlTextTest, EveryLineOfTheLastFrameStaysHoweverManyThereAre) {
   EXPECT_EQ(renderer_->TextRasterCount(), start + 3 * lines);
 }
 
+TEST_F(SdlTextTest, ALineMeasuredJustBeforeItLeavesTheCacheIsRasterisedAgain) {
+  const Rect box{0, 0, 200, 12};
+  DrawFrame(kBlack, [&](plat::Renderer& r) { r.DrawText("Lives 3", box, kWhite); });
+  for (int frame = 0; frame < 2; ++frame) {
+    DrawFrame(kBlack, [&](plat::Renderer& r) {
+      for (int i = 0; i < kCapacity; ++i) r.DrawText(std::to_string(frame * kCapacity + i), box, kWhite);
+    });
+  }
+  const plat::TextSize size = renderer_->MeasureText("Lives 3");
+  DrawFrame(kBlack, [](plat::Renderer&) {});  // the frame's start lets the old line go
+  const int start = renderer_->TextRasterCount();
+  EXPECT_EQ(renderer_->MeasureText("Lives 3").width, size.width);
+  DrawFrame(kBlack, [&](plat::Renderer& r) { r.DrawText("Lives 3", box, kWhite); });
+  EXPECT_EQ(renderer_->TextRasterCount(), start + 1);
+}
+
 TEST_F(SdlTextTest, ACachedLineMeasuresAsItDidBeforeItWasDrawn) {
   for (const std::string_view text : {std::string_view(""), kText, std::string_view("풀스크린")}) {
     const plat::TextSize before = renderer_->MeasureText(text);
