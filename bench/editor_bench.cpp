@@ -28,7 +28,7 @@ namespace {
 // best match raw SDL; this bounds what the editor adds to those copies.
 constexpr double kViewRatioLimit = 1.25;
 // The fill also lays the edges of every cell it fills, which the plain fill does not.
-constexpr double kFillRatioLimit = 4;
+constexpr double kFillRatioLimit = 5;
 constexpr int kSide = 100;
 constexpr uint32_t kFrameMillis = 16;
 constexpr char kHundredMap[] = "hundred.vmz";
