@@ -43,20 +43,16 @@ std::vector<uint8_t> ReadMidiFile(const std::filesystem::path& file) {
   return bytes;
 }
 
-// Loads each SoundFont of the list (paths separated by ';') into the synthesiser; the count that loaded.
-int LoadSoundFonts(fluid_synth_t* synth, std::string_view paths) {
-  int loaded = 0;
+// Loads each SoundFont of the list (paths separated by ';') into the synthesiser.
+void LoadSoundFonts(fluid_synth_t* synth, std::string_view paths) {
   for (std::string_view rest = paths; !rest.empty();) {
     const size_t end = rest.find(';');
     const std::string path(rest.substr(0, end));
     rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
-    if (fluid_synth_sfload(synth, path.c_str(), 1) != FLUID_FAILED) {
-      ++loaded;
-    } else {
+    if (fluid_synth_sfload(synth, path.c_str(), 1) == FLUID_FAILED) {
       std::fprintf(stderr, "music: the SoundFont %s does not load\n", path.c_str());
     }
   }
-  return loaded;
 }
 
 }  // namespace
@@ -82,12 +78,14 @@ bool SdlMusic::Open() {
   }
   if (!device_.Acquire()) return false;
   if (!choice.missing.empty()) std::fprintf(stderr, "music: using the SoundFont %s\n", choice.paths->c_str());
-  if (!StartSynth() || LoadSoundFonts(synth_.get(), *choice.paths) == 0) {
-    synth_.reset();
-    settings_.reset();
+  if (!StartSynth()) {
     device_.Release();
     return false;
   }
+  loading_ = std::thread([this, paths = *choice.paths] {
+    LoadSoundFonts(synth_.get(), paths);
+    loaded_ = true;
+  });
   Mix_HookMusic(Render, this);
   open_ = true;
   return true;
@@ -104,10 +102,16 @@ bool SdlMusic::StartSynth() {
   return synth_ != nullptr;
 }
 
+void SdlMusic::WaitForSoundFonts() {
+  if (loading_.joinable()) loading_.join();
+}
+
 void SdlMusic::Close() {
   if (!open_) return;
   Stop(kAllTracks);
   Mix_HookMusic(nullptr, nullptr);
+  WaitForSoundFonts();
+  loaded_ = false;
   player_.reset();
   synth_.reset();
   settings_.reset();
@@ -131,6 +135,7 @@ void SdlMusic::SetMasterVolume(int hundredths_of_db) {
 bool SdlMusic::HasTrack(int track) const { return open_ && !tracks_[static_cast<size_t>(track)].empty(); }
 
 void SdlMusic::StartTrack(int track) {
+  WaitForSoundFonts();
   const std::vector<uint8_t>& midi = tracks_[static_cast<size_t>(track)];
   const std::lock_guard lock(playing_);
   player_.reset();
@@ -154,6 +159,7 @@ bool SdlMusic::TrackSounding() {
 
 void SdlMusic::Render(void* music, uint8_t* stream, int bytes) {
   auto& self = *static_cast<SdlMusic*>(music);
+  if (!self.loaded_) return;  // the stream stays silent meanwhile
   const int frames = bytes / static_cast<int>(sizeof(int16_t)) / self.channels_;
   // The right channel goes where the left went when the output has only one.
   const int right = self.channels_ > 1 ? 1 : 0;

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 #include "platform/audio/queued_music.h"
@@ -15,8 +17,9 @@ struct _fluid_player_t;
 
 namespace plat::sdl {
 
-// The music: MIDI files played by one FluidSynth synthesiser with a General MIDI SoundFont, which is loaded
-// once when the music opens, into SDL_mixer's music stream.
+// The music: MIDI files played by one FluidSynth synthesiser with a General MIDI SoundFont, into SDL_mixer's
+// music stream. The SoundFont is loaded once, on a thread of its own that the music's opening starts, so
+// that the program's start does not wait for it; the first track to play does.
 class SdlMusic final : public QueuedMusic {
  public:
   explicit SdlMusic(MixerDevice& device) : device_(device) {}
@@ -49,6 +52,7 @@ class SdlMusic final : public QueuedMusic {
   // SDL_mixer's music hook, on the audio thread: the synthesiser's next samples.
   static void Render(void* music, uint8_t* stream, int bytes);
   bool StartSynth();
+  void WaitForSoundFonts();
 
   MixerDevice& device_;
   bool open_ = false;
@@ -56,6 +60,8 @@ class SdlMusic final : public QueuedMusic {
   std::unique_ptr<_fluid_hashtable_t, SettingsFree> settings_;
   std::unique_ptr<_fluid_synth_t, SynthFree> synth_;
   std::array<std::vector<uint8_t>, kTrackCount> tracks_;  // each track's MIDI file; empty when not loaded
+  std::thread loading_;                                   // loads the SoundFonts into the synthesiser
+  std::atomic<bool> loaded_ = false;                      // the synthesiser may render: its SoundFonts are in
   std::mutex playing_;  // held while the audio thread renders and while the player changes
   std::unique_ptr<_fluid_player_t, PlayerFree> player_;  // of the track sounding or last started
 };
