@@ -16,8 +16,8 @@ constexpr uint32_t kHalfTransparent = 0x80FFFFFF;
 
 // The tile the preview shows for a tile code: one picture for every variant of stone, mine and paper.
 int PreviewCode(int code) {
-  if (code == 27) return 7;
-  if (code == 34) return 14;
+  if (code == kSecondStoneTile) return kStoneTile;
+  if (code == kMineSecondTile) return kMineTile;
   if (code >= kPaperFirstTile && code < kPaperFirstTile + kTileVariants) return kPaperFirstTile;
   return code;
 }

@@ -4,6 +4,7 @@
 
 #include "editor/control_ids.h"
 #include "editor/editor_app.h"
+#include "stagemap/open_error.h"
 
 namespace {
 
@@ -64,7 +65,7 @@ bool MapEditScene::SetObjectImage(const std::filesystem::path& path, std::string
   const std::string key(name);
   const bool loaded = plat::IsBareFileName(name) && SetTexture(path.string());
   if (!loaded || !document_->SetObjectImage(name)) {
-    GetEditorApp()->GetDialogs().ShowMessage(key + " 파일을 열지 못했습니다.", "Open Error", plat::DialogButtons::kOk);
+    GetEditorApp()->GetDialogs().ShowMessage(OpenErrorText(key), kOpenErrorTitle, plat::DialogButtons::kOk);
     return false;
   }
   chosen_images_[key] = path;

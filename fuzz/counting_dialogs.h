@@ -14,8 +14,10 @@ class CountingDialogs final : public plat::Dialogs {
     ++boxes;
     return plat::DialogAnswer::kOk;
   }
-  bool AskFullscreen() override { return false; }
-  std::string AskName() override { return {}; }
+  size_t AskChoice(std::string_view, std::string_view, std::span<const std::string_view> labels) override {
+    return labels.size() - 1;
+  }
+  std::string AskText(const plat::TextEntryRequest&) override { return {}; }
   std::optional<plat::PickedFile> ChooseOpenFile(const plat::FileDialogRequest&) override { return std::nullopt; }
   std::optional<plat::PickedFile> ChooseSaveFile(const plat::FileDialogRequest&) override { return std::nullopt; }
 

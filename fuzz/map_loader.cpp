@@ -48,7 +48,9 @@ void CheckLevel(const StageWorld& world) {
     for (const MatterPoint& point : slot.points) {
       Require(InRoom(static_cast<int>(point.x), static_cast<int>(point.y)), "point");
     }
-    Require(!slot.used || (slot.ref >= 0 && slot.ref < kMaxUpperImages && IsImageName(slot.image)), "object image");
+    // An object names one of the map's images, or none when its name or index was refused.
+    const bool named = slot.ref >= 0 && slot.ref < kMaxUpperImages && IsImageName(slot.image);
+    Require(named || (slot.ref == -1 && slot.image.empty()), "object image");
   }
   for (int row = 0; row < kLayerSide; ++row) {
     for (int column = 0; column < kLayerSide; ++column) {

@@ -1,10 +1,22 @@
 #include "game/game_app.h"
 
+#include <array>
+#include <string_view>
+
 #include "framework/release_and_delete.h"
 #include "framework/result_code.h"
 #include "game/overlay/portrait_widget.h"
 #include "game/overlay/ranking_board.h"
 #include "game/scene_factory.h"
+
+namespace {
+
+// The start-up question: its first button chooses full screen.
+constexpr std::string_view kFullscreenTitle = "풀스크린 선택.";
+constexpr std::string_view kFullscreenQuestion = "풀스크린으로 하시겠습니까?";
+constexpr std::array<std::string_view, 2> kFullscreenButtons = {"OK !!", "NO~~..."};
+
+}  // namespace
 
 GameApp::GameApp(plat::Services& services, SceneFactory make_scene)
     : GameWindow(services.window, services.dialogs, services.files),
@@ -22,7 +34,7 @@ bool GameApp::Init() {
   MessageDispatcher::Init();
   FrameTimer::Init();
   Register(MSG_SCENE_CHANGE, *this);
-  SetFullscreen(services_.dialogs.AskFullscreen());
+  SetFullscreen(services_.dialogs.AskChoice(kFullscreenQuestion, kFullscreenTitle, kFullscreenButtons) == 0);
   bool started = Create(fullscreen_);
 
   // The managers, each made and started in this order: graphics, input, textures, music player, mouse cursor,

@@ -1,52 +1,53 @@
 #include "stagemap/cell_kind.h"
 
 #include <algorithm>
+#include <iterator>
+
+namespace {
+
+struct KindTile {
+  CellKind kind;
+  int tile;
+};
+
+// The tile written for each kind that has one. Paper's other pictures, stone's second one and the other
+// one-way directions read as the same kind.
+constexpr std::array<KindTile, 11> kWrittenTiles = {{
+    {CellKind::kEmpty, kEmptyTile},
+    {CellKind::kPaper, kPaperFirstTile},
+    {CellKind::kStone, kStoneTile},
+    {CellKind::kMud, kMudTile},
+    {CellKind::kWormHole, kWormHoleTile},
+    {CellKind::kFood, kFoodTile},
+    {CellKind::kFilth, kFilthTile},
+    {CellKind::kGate, kGateTile},
+    {CellKind::kOneWay, kOneWayTiles.front()},
+    {CellKind::kMine, kMineTile},
+    {CellKind::kTrap, kTrapTile},
+}};
+
+}  // namespace
 
 CellKind TileToKind(int tile) {
-  switch (tile) {
-    case 2:
-      return CellKind::kEmpty;
-    case 20:
-    case 21:
-    case 22:
-    case 23:
-    case 24:
-      return CellKind::kPaper;
-    case 7:
-    case 27:
-      return CellKind::kStone;
-    case 8:
-      return CellKind::kMud;
-    case 9:
-      return CellKind::kWormHole;
-    case 10:
-      return CellKind::kFood;
-    case 11:
-      return CellKind::kFilth;
-    case 12:
-      return CellKind::kGate;
-    case 13:
-    case 33:
-    case 53:
-    case 73:
-      return CellKind::kOneWay;
-    case 14:
-      return CellKind::kMine;
-    case 15:
-      return CellKind::kTrap;
-    default:
-      return CellKind::kNone;
-  }
+  if (tile >= kPaperFirstTile && tile < kPaperFirstTile + kTileVariants) return CellKind::kPaper;
+  if (tile == kSecondStoneTile) return CellKind::kStone;
+  if (std::find(kOneWayTiles.begin(), kOneWayTiles.end(), tile) != kOneWayTiles.end()) return CellKind::kOneWay;
+  const auto found = std::find_if(kWrittenTiles.begin(), kWrittenTiles.end(),
+                                  [tile](const KindTile& entry) { return entry.tile == tile; });
+  return found == kWrittenTiles.end() ? CellKind::kNone : found->kind;
 }
 
 int KindToTile(CellKind kind, plat::Random& random) {
-  // The tile written for each kind, by kind number; kinds beyond the table have none.
-  static constexpr std::array<int, 12> kWrittenTile = {0,  kEmptyTile, kPaperFirstTile, 7,  8,  9,
-                                                       10, 11,         kGateTile,       13, 14, 15};
-  const auto index = static_cast<size_t>(kind);
-  if (index >= kWrittenTile.size()) return 0;
   if (kind == CellKind::kPaper) return kPaperFirstTile + random.Next() % kTileVariants;
-  return kWrittenTile[index];
+  const auto found = std::find_if(kWrittenTiles.begin(), kWrittenTiles.end(),
+                                  [kind](const KindTile& entry) { return entry.kind == kind; });
+  return found == kWrittenTiles.end() ? 0 : found->tile;
+}
+
+int NextOneWayTile(int tile) {
+  const auto direction = std::find(kOneWayTiles.begin(), kOneWayTiles.end(), tile);
+  if (direction == kOneWayTiles.end() || std::next(direction) == kOneWayTiles.end()) return kOneWayTiles.front();
+  return *std::next(direction);
 }
 
 std::optional<size_t> ToolIndex(CellKind kind) {

@@ -14,13 +14,21 @@ inline constexpr int kAtlasColumns = 20;
 inline constexpr int kEmptyTile = 2;
 inline constexpr int kStartMarkerTile = 3;
 inline constexpr int kEndMarkerTile = 4;
+inline constexpr int kStoneTile = 7;
+inline constexpr int kSecondStoneTile = kStoneTile + kAtlasColumns;  // stone's other picture
+inline constexpr int kMudTile = 8;
+inline constexpr int kWormHoleTile = 9;
+inline constexpr int kFoodTile = 10;
+inline constexpr int kFilthTile = 11;
+inline constexpr int kGateTile = 12;
 inline constexpr int kMineTile = 14;
 inline constexpr int kMineSecondTile = kMineTile + kAtlasColumns;
-inline constexpr int kGateTile = 12;
+inline constexpr int kTrapTile = 15;
 inline constexpr int kPaperFirstTile = 20;
-// A one-way passage's tile names its direction; the tool turns through them in this order.
-inline constexpr std::array<int, 4> kOneWayTiles = {13, 33, 53, 73};
 inline constexpr int kTileVariants = 5;  // paper and every edge piece come in five pictures
+// A one-way passage's tile names its direction (up, left, down, right); the tools turn through them in this
+// order.
+inline constexpr std::array<int, 4> kOneWayTiles = {13, 33, 53, 73};
 
 // The kind each tool puts into a cell, in MaxUseTable order: dig leaves an empty cell.
 inline constexpr std::array<CellKind, kToolCount> kToolKinds = {
@@ -33,6 +41,9 @@ CellKind TileToKind(int tile);
 
 // The tile written for a kind; paper draws one of its five pictures at random.
 int KindToTile(CellKind kind, plat::Random& random);
+
+// The one-way tile a turn gives: the next direction, and the first after the last or after any other code.
+int NextOneWayTile(int tile);
 
 // The tool's place in MaxUseTable order, or nothing when no tool puts this kind.
 std::optional<size_t> ToolIndex(CellKind kind);

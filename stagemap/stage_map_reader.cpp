@@ -207,9 +207,10 @@ void StageMapReader::ReadRef(MapTextScanner& line) {
   slot->image = map_.upper_images[*ref];
 }
 
+// An ended block is an object even without an image to draw, so that the run closes the cells that the edit
+// phase keeps from the tools.
 void StageMapReader::ReadMatterEnd(MapTextScanner&) {
-  MatterRecord* slot = CurrentSlot();
-  if (slot && slot->ref >= 0) slot->used = true;
+  if (MatterRecord* slot = CurrentSlot()) slot->used = true;
 }
 
 void StageMapReader::ReadGates(MapTextScanner& line) {

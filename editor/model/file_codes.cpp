@@ -4,14 +4,12 @@
 
 namespace {
 
-constexpr int kStoneCode = 7;
-constexpr int kSecondStoneCode = 27;
 constexpr int kGateColourSteps = 16;
 
 }  // namespace
 
 int KindToCode(CellKind kind, plat::Random& random) {
-  if (kind == CellKind::kStone) return random.Next() % 2 == 0 ? kStoneCode : kSecondStoneCode;
+  if (kind == CellKind::kStone) return random.Next() % 2 == 0 ? kStoneTile : kSecondStoneTile;
   return KindToTile(kind, random);
 }
 

@@ -3,6 +3,7 @@
 #include "editor/model/editor_map_reader.h"
 #include "editor/model/editor_map_writer.h"
 #include "editor/model/map_document.h"
+#include "stagemap/open_error.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ bool MapDocument::LoadMap(const plat::Files& files, std::string_view name) {
     }
   }
   if (!map) {
-    dialogs_.ShowMessage(std::string(name) + " 파일을 열지 못했습니다.", "Open Error", plat::DialogButtons::kOk);
+    dialogs_.ShowMessage(OpenErrorText(name), kOpenErrorTitle, plat::DialogButtons::kOk);
     return false;
   }
   CloseMap();

@@ -1,12 +1,9 @@
 #include "editor/model/file_codes.h"
 #include "editor/model/map_document.h"
+#include "stagemap/cell_kind.h"
 #include "stagemap/edge_auto_tiling.h"
 
 namespace {
-
-constexpr int kOneWayCodeStep = 20;
-constexpr int kOneWayFirstCode = 13;
-constexpr int kOneWayLastCode = 73;
 
 // The four neighbours a fill spreads to: up, down, left, right.
 constexpr std::array<IntPoint, 4> kFillSteps = {{{0, -1}, {0, 1}, {-1, 0}, {1, 0}}};
@@ -145,9 +142,7 @@ void MapDocument::CycleOneWay(int x, int y) {
     SetCell(x, y);
     return;
   }
-  const bool known = cell.tile >= kOneWayFirstCode && cell.tile < kOneWayLastCode &&
-                     (cell.tile - kOneWayFirstCode) % kOneWayCodeStep == 0;
-  cell.tile = known ? cell.tile + kOneWayCodeStep : kOneWayFirstCode;
+  cell.tile = NextOneWayTile(cell.tile);
 }
 
 void MapDocument::Fill(int x, int y, CellKind kind_under) {

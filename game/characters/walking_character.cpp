@@ -129,17 +129,7 @@ Pose WalkingCharacter::MotionPose() const {
   return ey >= 0 ? Pose::kWalkingDown : Pose::kWalkingUp;
 }
 
-void WalkingCharacter::AdvanceSwing() {
-  swing_angle_ += static_cast<float>(swing_direction_) * FrameDelta() * kSpeed;
-  if (swing_angle_ > kMaxSwing) {
-    swing_angle_ = kMaxSwing;
-    swing_direction_ = -1;
-  }
-  if (swing_angle_ < -kMaxSwing) {
-    swing_angle_ = -kMaxSwing;
-    swing_direction_ = 1;
-  }
-}
+void WalkingCharacter::AdvanceSwing() { swing_.Advance(FrameDelta() * kSpeed); }
 
 void WalkingCharacter::TakeWalkingPose(Pose pose) {
   if (pose < Pose::kWalkingLeft || pose > Pose::kWalkingDown) return;
@@ -149,9 +139,9 @@ void WalkingCharacter::TakeWalkingPose(Pose pose) {
     const LimbPivot& pivot = walking.pivots[limb];
     PoseSprite& part = Part(kFirstLimb + limb);
     part.SetPivotOffset(pivot.scaled_x * scale_ + pivot.fixed_x, pivot.scaled_y * scale_);
-    part.SetRotation(walking.turns[limb] * swing_angle_);
+    part.SetRotation(walking.turns[limb] * swing_.GetAngle());
   }
-  Part(1).SetRotation(swing_angle_ / 2);
+  Part(1).SetRotation(swing_.GetAngle() / 2);
 }
 
 void WalkingCharacter::StraightenLimbs() {

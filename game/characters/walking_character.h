@@ -5,6 +5,7 @@
 
 #include "framework/graphics/hit_sprite.h"
 #include "framework/vector.h"
+#include "game/characters/limb_swing.h"
 #include "game/characters/pose_sprite.h"
 
 // What a walking figure shows. The numbers are the ones the game keeps: a walker that has arrived stands
@@ -32,7 +33,6 @@ class WalkingCharacter : public HitSprite {
   static constexpr int kPartCount = 6;
   // Pixels a second of walking, and degrees a second of the limb swing.
   static constexpr float kSpeed = 60.0f;
-  static constexpr float kMaxSwing = 10.0f;
 
   WalkingCharacter();
   ~WalkingCharacter() override;
@@ -57,7 +57,7 @@ class WalkingCharacter : public HitSprite {
   void SetArrived(bool arrived) { arrived_ = arrived; }
   bool IsArrived() const { return arrived_; }
   float GetScale() const { return scale_; }
-  float GetSwingAngle() const { return swing_angle_; }
+  float GetSwingAngle() const { return swing_.GetAngle(); }
   // The walking direction from the previous position to the target; ties go to the vertical poses.
   Pose MotionPose() const;
   // Part 1 (head) to part 6; null before Init.
@@ -82,8 +82,7 @@ class WalkingCharacter : public HitSprite {
 
   int kind_ = 0;
   std::array<std::unique_ptr<PoseSprite>, kPartCount> parts_;
-  int swing_direction_ = 1;
-  float swing_angle_ = 0.0f;
+  LimbSwing swing_;
   bool arrived_ = false;
   Vec3 target_;
 };

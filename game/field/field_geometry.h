@@ -11,12 +11,12 @@
 // The piece `index` of a picture laid out in rows of `columns` cells.
 IntRect CellPieceRect(int index, int columns);
 
-// The remainder of v's whole part by a cell, with v's sign: how far a scroll (or a point) reaches into a cell.
-int CellRemainder(float v);
-
-// The top-left corner of the screen cell under a screen point.
+// The top-left corner of the 24-pixel screen square under a screen point, ignoring the scroll.
 IntPoint ScreenCellCorner(IntPoint screen);
 
-// The field point under a screen point: the scroll's whole cells count, its part of a cell does not, so that
-// a click changes the cell that the preview frames.
+// The map point under a screen point: the screen point less the scroll.
 plat::PointF FieldPoint(plat::PointF screen, plat::PointF scroll);
+
+// The top-left corner on the screen of the map cell under a screen point, where the world draws that cell:
+// drawing rounds the scrolled position up to whole pixels.
+IntPoint PointedCellCorner(IntPoint screen, plat::PointF scroll);

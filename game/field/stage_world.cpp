@@ -8,6 +8,7 @@
 #include "framework/graphics/texture_manager.h"
 #include "stagemap/cell_kind.h"
 #include "stagemap/edge_auto_tiling.h"
+#include "stagemap/open_error.h"
 #include "stagemap/stage_map_reader.h"
 
 namespace {
@@ -88,8 +89,7 @@ bool StageWorld::LoadMapText(std::string_view path, std::optional<std::string_vi
 }
 
 void StageWorld::ReportOpenError(std::string_view path, OpenFailure failure) {
-  const std::string text = std::string(path) + " 파일을 열지 못했습니다.";
-  dialogs_.ShowMessage(text, "Open Error", plat::DialogButtons::kOk);
+  dialogs_.ShowMessage(OpenErrorText(path), kOpenErrorTitle, plat::DialogButtons::kOk);
   if (failure == OpenFailure::kQuit) window_.PostQuit();
 }
 

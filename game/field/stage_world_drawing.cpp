@@ -112,7 +112,8 @@ void StageWorld::DrawObjects() {
   color_ = kOpaqueWhite;
   // Slot 0 ends on top.
   for (auto slot = map_.matters.rbegin(); slot != map_.matters.rend(); ++slot) {
-    if (!slot->used) continue;
+    // An object whose image the map could not name covers its cells unseen.
+    if (!slot->used || slot->image.empty()) continue;
     SetTexture(slot->image, TextureLifetime::kMap);
     for (const MatterPoint& point : slot->points) {
       const float x = point.x * kCell + scroll_.x;

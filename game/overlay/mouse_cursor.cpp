@@ -105,10 +105,12 @@ int MouseCursor::PictureRow(int tool_code) {
 
 void MouseCursor::EmitEventEffects(int event_kind) {
   const plat::PointF scroll = GetWorld() ? GetWorld()->GetScroll() : plat::PointF{};
-  // The centre of the 24-pixel screen cell under the mouse, and the same cell's centre on the map.
+  // The centre of the 24-pixel screen square under the mouse, and the centre on the map of the cell under it.
   const IntPoint corner = ScreenCellCorner(point_);
   const Vec3 screen_cell{static_cast<float>(corner.x + kHalfCell), static_cast<float>(corner.y + kHalfCell), 0.0f};
-  const plat::PointF field = FieldPoint({screen_cell.x, screen_cell.y}, scroll);
+  const IntPoint pointed = PointedCellCorner(point_, scroll);
+  const plat::PointF field =
+      FieldPoint({static_cast<float>(pointed.x + kHalfCell), static_cast<float>(pointed.y + kHalfCell)}, scroll);
   const Vec3 map_cell{field.x, field.y, 0.0f};
   const Vec3 muzzle{static_cast<float>(point_.x + kHalfCell), static_cast<float>(point_.y + kHalfCell), 0.0f};
 

@@ -15,6 +15,8 @@ constexpr std::string_view kTextImage = "image\\text.dds";
 constexpr std::string_view kRankingImage = "image\\ranking.dds";
 constexpr std::string_view kMissingFileText = "userdata.dat 파일이 없음.";
 constexpr int kTextBufferSize = 256;
+// The entry reads at most this many characters; SetName keeps the first kMaxNameLength of them.
+constexpr size_t kTypedCharacters = 19;
 
 // Where the glyphs lie in the font image: digits on the top row, then a to m, n to z, A to M and N to Z,
 // thirteen to a row.
@@ -38,6 +40,14 @@ constexpr int kBestY = 112;
 constexpr int kStageTotalY = 128;
 constexpr int kLevelScoreY = 144;
 
+// The start-up name entry.
+plat::TextEntryRequest NameEntry() {
+  return {.title = "이름을 입력하세요.",
+          .prompt = {"이름 또는 닉네임을 입력 해주세요. (8자 까지)", "한글 입력시 NoName으로 처리됩니다."},
+          .confirm_label = "확인",
+          .max_characters = kTypedCharacters};
+}
+
 bool IsAsciiLetterOrDigit(unsigned char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
 }
@@ -58,7 +68,7 @@ bool RankingBoard::Init() {
   HitSprite::Init();
   BuildRects();
   SetPosition(0.0f, 0.0f, 0.0f);
-  SetName(dialogs_.AskName());
+  SetName(dialogs_.AskText(NameEntry()));
   LoadRanking();
   return true;
 }

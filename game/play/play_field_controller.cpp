@@ -113,11 +113,8 @@ void PlayFieldController::Render() {
   world->SetLastPlacedY(-1);
 
   const IntPoint pointer = GetCursor()->GetPoint();
-  const plat::PointF scroll = world->GetScroll();
-  const IntPoint corner = ScreenCellCorner(pointer);
-  const int x = corner.x + CellRemainder(scroll.x);
-  const int y = corner.y + CellRemainder(scroll.y);
-  position_ = {static_cast<float>(x) + draw_offset_.x, static_cast<float>(y) + draw_offset_.y, 0.0f};
+  const IntPoint corner = PointedCellCorner(pointer, world->GetScroll());
+  position_ = {static_cast<float>(corner.x) + draw_offset_.x, static_cast<float>(corner.y) + draw_offset_.y, 0.0f};
 
   SetTexture("image\\map.dds");
   source_rect_ = CellPieceRect(tool_code_, kAtlasColumns);

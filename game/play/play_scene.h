@@ -63,6 +63,8 @@ class PlayScene : public Scene, public HitSprite {
   int GetStageTotal() const { return stage_total_; }
   const ResultScreen::LevelScores& GetLevelScores() const { return level_scores_; }
   const WalkingCharacter& GetCharacter() const { return *character_; }
+  // The run phase, with its enemies.
+  const PlayMode& GetPlayMode() const { return *play_; }
 
  private:
   void CreateCharacter();

@@ -18,13 +18,13 @@ struct Button {
 constexpr int kOneWayButton = 3;
 
 constexpr std::array<Button, ToolPanel::kButtonCount> kButtons = {{
-    {{482, 175}, 2, 0},   // dig
-    {{561, 175}, 11, 4},  // filth
-    {{482, 211}, 7, 1},   // stone
+    {{482, 175}, kEmptyTile, 0},  // dig
+    {{561, 175}, kFilthTile, 4},
+    {{482, 211}, kStoneTile, 1},
     {{561, 211}, kOneWayTiles[0], 5},
-    {{482, 247}, 8, 2},   // mud
-    {{561, 247}, 14, 6},  // mine
-    {{482, 283}, 10, 3},  // food
+    {{482, 247}, kMudTile, 2},
+    {{561, 247}, kMineTile, 6},
+    {{482, 283}, kFoodTile, 3},
 }};
 
 struct KindSound {
@@ -62,9 +62,7 @@ int ToolPanel::UseIndex(int button) { return kButtons.at(static_cast<size_t>(but
 
 int ToolPanel::CodeAfterPress(int button, int current) {
   if (button != kOneWayButton) return kButtons.at(static_cast<size_t>(button)).code;
-  const auto direction = std::find(kOneWayTiles.begin(), kOneWayTiles.end(), current);
-  if (direction == kOneWayTiles.end() || std::next(direction) == kOneWayTiles.end()) return kOneWayTiles.front();
-  return *std::next(direction);
+  return NextOneWayTile(current);
 }
 
 std::optional<int> ToolPanel::PlacementSound(CellKind kind) {

@@ -1,23 +1,20 @@
 #include "game/run/nav_grid.h"
 
+#include <algorithm>
+#include <array>
+
 #include "game/field/stage_world.h"
+#include "stagemap/cell_kind.h"
 
 namespace {
 
 // A one-way passage keeps its direction in its tile.
 StepDirection OneWayOfTile(int tile) {
-  switch (tile) {
-    case 13:
-      return StepDirection::kUp;
-    case 33:
-      return StepDirection::kLeft;
-    case 53:
-      return StepDirection::kDown;
-    case 73:
-      return StepDirection::kRight;
-    default:
-      return StepDirection::kNone;
-  }
+  constexpr std::array<StepDirection, kOneWayTiles.size()> kDirections = {StepDirection::kUp, StepDirection::kLeft,
+                                                                          StepDirection::kDown, StepDirection::kRight};
+  const auto found = std::find(kOneWayTiles.begin(), kOneWayTiles.end(), tile);
+  if (found == kOneWayTiles.end()) return StepDirection::kNone;
+  return kDirections[static_cast<size_t>(found - kOneWayTiles.begin())];
 }
 
 bool IsWalkable(CellKind kind) {

@@ -9,15 +9,15 @@ DialogAnswer FakeDialogs::ShowMessage(std::string_view text, std::string_view ti
   return TakeNext(message_answers_, DialogAnswer::kOk);
 }
 
-bool FakeDialogs::AskFullscreen() {
-  ++fullscreen_questions_;
-  return fullscreen_answer_;
+size_t FakeDialogs::AskChoice(std::string_view text, std::string_view title, std::span<const std::string_view> labels) {
+  choices_.push_back({std::string(text), std::string(title), {labels.begin(), labels.end()}});
+  return choice_answer_.value_or(labels.size() - 1);
 }
 
-std::string FakeDialogs::AskName() {
-  ++name_questions_;
-  if (while_name_asked_) while_name_asked_();
-  return name_;
+std::string FakeDialogs::AskText(const TextEntryRequest& request) {
+  text_requests_.push_back(request);
+  if (while_text_asked_) while_text_asked_();
+  return typed_text_;
 }
 
 FakeDialogs::Answer FakeDialogs::Placed(Answer answer, const FileDialogRequest& request) {

@@ -1,3 +1,5 @@
+#include <array>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -12,6 +14,12 @@ using plat::sdl::testing::PointerShown;
 using plat::sdl::testing::ShowPointer;
 using plat::sdl::testing::TakeQuitRequest;
 
+// The game's start-up question: its first button chooses full screen.
+bool AskFullscreen(plat::Dialogs& dialogs) {
+  constexpr std::array<std::string_view, 2> kButtons = {"OK !!", "NO~~..."};
+  return dialogs.AskChoice("풀스크린으로 하시겠습니까?", "풀스크린 선택.", kButtons) == 0;
+}
+
 TEST_F(DialogsTest, FullscreenQuestionAnswersByKeyboardAndClosing) {
   const std::vector<Case<bool>> cases = {
       {"Enter", [](Script& s) { s.Press(Key::kEnter); }, true},
@@ -25,20 +33,20 @@ TEST_F(DialogsTest, FullscreenQuestionAnswersByKeyboardAndClosing) {
       {"held Enter is ignored", [](Script& s) { s.PressRepeated(Key::kEnter).Press(Key::kEscape); }, false},
       {"typing does nothing", [](Script& s) { s.Type("y").Press(Key::kEscape); }, false},
   };
-  ExpectAnswers(cases, "풀스크린 선택.", [this] { return dialogs_.AskFullscreen(); });
+  ExpectAnswers(cases, "풀스크린 선택.", [this] { return AskFullscreen(dialogs_); });
 }
 
 TEST_F(DialogsTest, QuitRequestEndsTheQuestionAndIsPassedOn) {
   Script script;
   script.RequestQuit();
-  EXPECT_FALSE(dialogs_.AskFullscreen());
+  EXPECT_FALSE(AskFullscreen(dialogs_));
   EXPECT_TRUE(TakeQuitRequest());
 }
 
 TEST_F(DialogsTest, KeyThatAnswersIsReleasedWhileTheDialogIsStillUp) {
   Script script;
   script.Press(Key::kEnter);
-  EXPECT_TRUE(dialogs_.AskFullscreen());
+  EXPECT_TRUE(AskFullscreen(dialogs_));
   EXPECT_FALSE(KeyEventsPending()) << "the release must reach the dialog's window, not what opens next";
 }
 
@@ -51,7 +59,7 @@ TEST_F(DialogsTest, DialogRaisesModalStateAndShowsThePointerOnlyWhileOpen) {
     open_while_shown = modal_.open_dialogs;
     pointer_while_shown = PointerShown();
   });
-  dialogs_.AskFullscreen();
+  AskFullscreen(dialogs_);
   EXPECT_EQ(open_while_shown, 1);
   EXPECT_TRUE(pointer_while_shown);
   EXPECT_EQ(modal_.open_dialogs, 0);

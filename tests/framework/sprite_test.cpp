@@ -151,6 +151,26 @@ TEST_F(SpriteDrawTest, PositionsAreRoundedUpToWholePixels) {
   }
 }
 
+TEST_F(SpriteDrawTest, TransformedDrawsRoundTheirPlaceUp) {
+  // A 32 square is placed at (position - 16 * scale) / scale before the rounding.
+  struct Case {
+    Vec3 position;
+    float scale;
+    float x, y;
+  };
+  for (const Case& c : {Case{{100.3f, -20.7f, 0}, 1.0f, 85, -36}, Case{{100.3f, 50.5f, 0}, 2.0f, 35, 10},
+                        Case{{-40.5f, 16.25f, 0}, 1.0f, -56, 1}}) {
+    SCOPED_TRACE(std::to_string(c.position.x) + ", scale " + std::to_string(c.scale));
+    Log().calls.clear();
+    sprite.SetPosition(c.position.x, c.position.y, c.position.z);
+    sprite.RenderTransformed({0, 0, 0}, 0.0f, {0, 0, 0}, c.scale);
+    const auto quads = Log().Quads();
+    ASSERT_EQ(quads.size(), 1u);
+    EXPECT_EQ(quads[0].x, c.x);
+    EXPECT_EQ(quads[0].y, c.y);
+  }
+}
+
 TEST_F(SpriteDrawTest, SpritesWithoutTextureDrawNothing) {
   TestSprite never_named;
   TestSprite failed;

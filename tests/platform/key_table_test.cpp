@@ -8,11 +8,32 @@
 
 namespace {
 
-using plat::sdl::KeyCodeOfScancode;
-
 // Scancodes are the USB HID keyboard usage ids; letters run from 4 ('A') to 29 ('Z').
 constexpr int kUsageOfA = 4;
 constexpr int kScancodeCount = 512;
+
+// The key codes whose byte is down when only the key with this scancode is held, in a keyboard state of
+// `state_size` places.
+std::vector<int> CodesDown(int scancode, size_t state_size = kScancodeCount) {
+  std::vector<uint8_t> state(state_size, 0);
+  state.at(static_cast<size_t>(scancode)) = 1;
+  plat::KeyStates keys;
+  keys.fill(0x55);
+  plat::sdl::ToKeyStates(state, keys);
+  std::vector<int> down;
+  for (int code = 0; code < 256; ++code) {
+    if (keys[code] == 0x80) down.push_back(code);
+    EXPECT_TRUE(keys[code] == 0x80 || keys[code] == 0) << "code " << code;
+  }
+  return down;
+}
+
+// The one key code the key with this scancode sets; 0 when it sets none.
+int KeyCodeOf(int scancode) {
+  const std::vector<int> down = CodesDown(scancode);
+  EXPECT_LE(down.size(), 1u) << "scancode " << scancode;
+  return down.empty() ? 0 : down.front();
+}
 
 struct NamedKey {
   const char* name;
@@ -67,14 +88,14 @@ constexpr NamedKey kNamedKeys[] = {
 };
 
 TEST(KeyTable, NamedKeysHaveTheirCodes) {
-  for (const NamedKey& key : kNamedKeys) EXPECT_EQ(KeyCodeOfScancode(key.usage), key.code) << key.name;
+  for (const NamedKey& key : kNamedKeys) EXPECT_EQ(KeyCodeOf(key.usage), key.code) << key.name;
 }
 
 TEST(KeyTable, DigitLetterAndFunctionRowsAreConsecutiveCodes) {
   // Digits 1..9 are usages 30..38 and 0 is 39; F1..F10 are 58..67.
   for (int i = 0; i < 10; ++i) {
-    EXPECT_EQ(KeyCodeOfScancode(30 + i), 2 + i) << "digit row position " << i;
-    EXPECT_EQ(KeyCodeOfScancode(58 + i), 59 + i) << "F" << i + 1;
+    EXPECT_EQ(KeyCodeOf(30 + i), 2 + i) << "digit row position " << i;
+    EXPECT_EQ(KeyCodeOf(58 + i), 59 + i) << "F" << i + 1;
   }
   const struct {
     std::string_view letters;
@@ -82,8 +103,7 @@ TEST(KeyTable, DigitLetterAndFunctionRowsAreConsecutiveCodes) {
   } rows[] = {{"QWERTYUIOP", 16}, {"ASDFGHJKL", 30}, {"ZXCVBNM", 44}};
   for (const auto& row : rows) {
     for (size_t i = 0; i < row.letters.size(); ++i) {
-      EXPECT_EQ(KeyCodeOfScancode(kUsageOfA + (row.letters[i] - 'A')), row.first_code + static_cast<int>(i))
-          << row.letters[i];
+      EXPECT_EQ(KeyCodeOf(kUsageOfA + (row.letters[i] - 'A')), row.first_code + static_cast<int>(i)) << row.letters[i];
     }
   }
 }
@@ -91,7 +111,7 @@ TEST(KeyTable, DigitLetterAndFunctionRowsAreConsecutiveCodes) {
 TEST(KeyTable, EachCodeComesFromOneKeyExceptTheIsoBackslashPair) {
   std::map<int, std::vector<int>> scancodes_by_code;
   for (int scancode = 0; scancode < kScancodeCount; ++scancode) {
-    const int code = KeyCodeOfScancode(scancode);
+    const int code = KeyCodeOf(scancode);
     EXPECT_GE(code, 0);
     EXPECT_LE(code, 255);
     if (code != 0) scancodes_by_code[code].push_back(scancode);
@@ -105,10 +125,12 @@ TEST(KeyTable, EachCodeComesFromOneKeyExceptTheIsoBackslashPair) {
   }
 }
 
-TEST(KeyTable, KeysWithoutCodeAndValuesOutOfRangeGiveNothing) {
-  // Unknown, mute, the Korean language keys, the last scancode, and values outside the range.
-  for (const int scancode : {0, 127, 144, 145, 511, -1, kScancodeCount, 100000}) {
-    EXPECT_EQ(KeyCodeOfScancode(scancode), 0) << scancode;
+TEST(KeyTable, KeysWithoutCodeAndPlacesBeyondTheRangeGiveNothing) {
+  // Unknown, mute, the Korean language keys and the last scancode.
+  for (const int scancode : {0, 127, 144, 145, 511}) EXPECT_EQ(KeyCodeOf(scancode), 0) << scancode;
+  // A state longer than the scancode range.
+  for (const int place : {kScancodeCount, 100000}) {
+    EXPECT_TRUE(CodesDown(place, static_cast<size_t>(place) + 1).empty()) << place;
   }
 }
 

@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "frame_probe.h"
 #include "platform/sdl/render/sdl_renderer.h"
 #include "platform/sdl/testing/window_events.h"
@@ -11,13 +13,16 @@ namespace {
 
 using plat::sdl::ModalState;
 using plat::sdl::SdlWindow;
+using plat::sdl::testing::DescribeWindow;
+using plat::sdl::testing::WindowFacts;
 
 TEST(SdlWindow, WindowedGameHasTheTitledClientAreaAtTheTopLeft) {
   ModalState modal;
   SdlWindow window(modal);
   ASSERT_TRUE(window.Create(false));
-  const SdlWindow::Facts facts = window.Describe();
-  EXPECT_EQ(facts.title, "Tunnelix");
+  const std::optional<WindowFacts> described = DescribeWindow("Tunnelix");
+  ASSERT_TRUE(described) << "the window bears the game's title";
+  const WindowFacts& facts = *described;
   EXPECT_EQ(facts.client_width, 640);
   EXPECT_EQ(facts.client_height, 480);
   EXPECT_EQ(facts.left, 0);
@@ -32,14 +37,14 @@ TEST(SdlWindow, FullScreenStartsBorderlessAndFillsTheDesktopWithoutAModeChange) 
   ModalState modal;
   SdlWindow window(modal);
   ASSERT_TRUE(window.Create(true));
-  SdlWindow::Facts facts = window.Describe();
+  WindowFacts facts = DescribeWindow("Tunnelix").value();
   EXPECT_TRUE(facts.borderless);
   EXPECT_EQ(facts.client_width, 640);
   EXPECT_EQ(facts.left, 0);
   EXPECT_EQ(facts.top, 0);
 
   ASSERT_TRUE(window.EnterFullscreen());
-  facts = window.Describe();
+  facts = DescribeWindow("Tunnelix").value();
   EXPECT_TRUE(facts.fullscreen);
   EXPECT_GE(facts.client_width, 640);
 }
@@ -87,6 +92,19 @@ TEST(SdlWindow, TheCloseBoxRequestsTheQuit) {
   while (window.HandleEvent()) {
   }
   EXPECT_TRUE(window.QuitRequested());
+}
+
+// The dialogs that belong to the game window learn where it is from the shared modal state.
+TEST(SdlWindow, TheDialogsKnowTheWindowWhileItLives) {
+  ModalState modal;
+  {
+    SdlWindow window(modal);
+    EXPECT_EQ(modal.program_window, nullptr);
+    ASSERT_TRUE(window.Create(false));
+    ASSERT_NE(modal.program_window, nullptr);
+    EXPECT_STREQ(SDL_GetWindowTitle(modal.program_window), "Tunnelix");
+  }
+  EXPECT_EQ(modal.program_window, nullptr);
 }
 
 TEST(SdlWindow, WithoutAWindowNothingIsMade) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "platform/fakes/scripted_random.h"
 
 namespace {
@@ -34,15 +36,30 @@ TEST(CellKind, OtherTilesOfAKindAndTilesOfNone) {
   for (const auto& entry : cases) EXPECT_EQ(TileToKind(entry.tile), entry.kind) << entry.tile;
 }
 
+// The codes a map file holds for each kind.
 TEST(CellKind, KindsWriteTheirTilesAndPaperDrawsAPicture) {
+  const struct {
+    CellKind kind;
+    int tile;
+  } written[] = {
+      {CellKind::kEmpty, 2}, {CellKind::kStone, 7},  {CellKind::kMud, 8},   {CellKind::kWormHole, 9},
+      {CellKind::kFood, 10}, {CellKind::kFilth, 11}, {CellKind::kGate, 12}, {CellKind::kOneWay, 13},
+      {CellKind::kMine, 14}, {CellKind::kTrap, 15},  {CellKind::kNone, 0},  {static_cast<CellKind>(12), 0},
+  };
   plat::ScriptedRandom random{4, 7};
+  for (const auto& entry : written) {
+    EXPECT_EQ(KindToTile(entry.kind, random), entry.tile) << static_cast<int>(entry.kind);
+  }
+  EXPECT_EQ(random.Draws(), 0) << "only paper draws";
   EXPECT_EQ(KindToTile(CellKind::kPaper, random), 24);
   EXPECT_EQ(KindToTile(CellKind::kPaper, random), 22);
-  EXPECT_EQ(KindToTile(CellKind::kStone, random), 7);
-  EXPECT_EQ(KindToTile(CellKind::kOneWay, random), 13);
-  EXPECT_EQ(KindToTile(CellKind::kNone, random), 0);
-  EXPECT_EQ(KindToTile(static_cast<CellKind>(12), random), 0);
   EXPECT_EQ(random.Draws(), 2);
+}
+
+// A turn of the one-way tool goes up, left, down, right and round again; any other code starts at up.
+TEST(CellKind, OneWayTurnsGoRoundTheFourDirections) {
+  const std::pair<int, int> turns[] = {{13, 33}, {33, 53}, {53, 73}, {73, 13}, {2, 13}, {23, 13}, {0, 13}};
+  for (const auto& [tile, next] : turns) EXPECT_EQ(NextOneWayTile(tile), next) << tile;
 }
 
 TEST(CellKind, ToolsFollowTheUseTableOrder) {

@@ -76,8 +76,8 @@ size_t RunChoiceBox(ModalState& modal, std::string_view title, std::string_view 
   size_t answer = dismissed;
   size_t focus = 0;
   DialogWindow window(modal, title);
-  window.Cover(text);
-  for (std::string_view label : labels) window.Cover(label);
+  window.AddGlyphsOf(text);
+  for (std::string_view label : labels) window.AddGlyphsOf(label);
   window.Run([&](const DialogKeys& keys) {
     const float line_start = ImGui::GetCursorPosX();
     if (warning) DrawWarningSign();

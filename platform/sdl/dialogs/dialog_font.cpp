@@ -14,16 +14,16 @@ constexpr ImWchar kAscii[] = {0x20, 0x7E, 0};
 
 }  // namespace
 
-DialogFont::DialogFont(float pixel_height) : pixel_height_(pixel_height) { covered_.AddRanges(kAscii); }
+DialogFont::DialogFont(float pixel_height) : pixel_height_(pixel_height) { glyphs_.AddRanges(kAscii); }
 
-void DialogFont::Cover(std::string_view utf8) {
+void DialogFont::AddGlyphsOf(std::string_view utf8) {
   const char* at = utf8.data();
   const char* const end = at + utf8.size();
   while (at < end) {
     unsigned int code = 0;
     at += std::max(1, ImTextCharFromUtf8(&code, at, end));  // a zero byte reads as nothing
-    if (code == 0 || code > IM_UNICODE_CODEPOINT_MAX || covered_.GetBit(code)) continue;
-    covered_.SetBit(code);
+    if (code == 0 || code > IM_UNICODE_CODEPOINT_MAX || glyphs_.GetBit(code)) continue;
+    glyphs_.SetBit(code);
     needs_load_ = true;
   }
 }
@@ -31,7 +31,7 @@ void DialogFont::Cover(std::string_view utf8) {
 void DialogFont::Load(ImFontAtlas& atlas) {
   atlas.Clear();
   ranges_.clear();
-  covered_.BuildRanges(&ranges_);
+  glyphs_.BuildRanges(&ranges_);
   std::error_code error;
   if (!std::filesystem::exists(kFontFile, error) ||
       !atlas.AddFontFromFileTTF(kFontFile, pixel_height_, nullptr, ranges_.Data)) {

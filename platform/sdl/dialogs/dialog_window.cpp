@@ -63,7 +63,8 @@ uint32_t TargetWindow(const SDL_Event& event) {
 void DialogWindow::SdlDeleter::operator()(SDL_Window* window) const { SDL_DestroyWindow(window); }
 void DialogWindow::SdlDeleter::operator()(SDL_Renderer* renderer) const { SDL_DestroyRenderer(renderer); }
 
-DialogWindow::DialogWindow(ModalState& modal, std::string_view title) : modal_(modal), modal_scope_(modal) {
+DialogWindow::DialogWindow(ModalState& modal, std::string_view title, DialogPlace place)
+    : modal_(modal), place_(place), modal_scope_(modal) {
   const std::string caption(title);
   window_.reset(SDL_CreateWindow(caption.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1, 1,
                                  SDL_WINDOW_HIDDEN | SDL_WINDOW_ALWAYS_ON_TOP));
@@ -104,7 +105,7 @@ void DialogWindow::Run(const std::function<bool(const DialogKeys&)>& frame) {
   for (int i = 0; i < kSizingFrames; ++i) {
     if (DrawFrame(frame, DialogKeys{})) return;
   }
-  SDL_SetWindowPosition(window_.get(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+  PlaceWindow();
   SDL_ShowWindow(window_.get());
   SDL_RaiseWindow(window_.get());
   for (;;) {
@@ -155,6 +156,21 @@ bool DialogWindow::DrawFrame(const std::function<bool(const DialogKeys&)>& frame
   SDL_RenderPresent(renderer_.get());
   FitWindowToPanel();
   return done;
+}
+
+void DialogWindow::PlaceWindow() {
+  SDL_Window* owner = place_ == DialogPlace::kOverProgram ? modal_.program_window : nullptr;
+  if (!owner) {
+    SDL_SetWindowPosition(window_.get(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    return;
+  }
+  // A window in full screen covers its display, so the dialog then opens in the middle of the screen.
+  SDL_Rect over{};
+  SDL_GetWindowPosition(owner, &over.x, &over.y);
+  SDL_GetWindowSize(owner, &over.w, &over.h);
+  SDL_Point size{};
+  SDL_GetWindowSize(window_.get(), &size.x, &size.y);
+  SDL_SetWindowPosition(window_.get(), over.x + (over.w - size.x) / 2, over.y + (over.h - size.y) / 2);
 }
 
 void DialogWindow::FitWindowToPanel() {

@@ -33,11 +33,14 @@ struct DialogKeys {
   bool quit = false;
 };
 
+// Where a dialog's window opens: in the middle of the screen, or over the program's window when there is one.
+enum class DialogPlace { kScreenCentre, kOverProgram };
+
 // One modal dialog: a small window of its own, with its own renderer and ImGui context, sized to what the
 // dialog draws and titled with its caption. Run() is the nested event loop; no game frame runs meanwhile.
 class DialogWindow {
  public:
-  DialogWindow(ModalState& modal, std::string_view title);
+  DialogWindow(ModalState& modal, std::string_view title, DialogPlace place = DialogPlace::kScreenCentre);
   ~DialogWindow();
   DialogWindow(const DialogWindow&) = delete;
   DialogWindow& operator=(const DialogWindow&) = delete;
@@ -49,7 +52,7 @@ class DialogWindow {
 
   // Makes the font hold the glyphs of a text the dialog draws; texts that appear later (file names, typed
   // text) get them from the next frame on.
-  void Cover(std::string_view text) { font_.Cover(text); }
+  void AddGlyphsOf(std::string_view text) { font_.AddGlyphsOf(text); }
 
  private:
   struct SdlDeleter {
@@ -59,11 +62,14 @@ class DialogWindow {
 
   bool DrawFrame(const std::function<bool(const DialogKeys&)>& frame, const DialogKeys& keys);
   void FitWindowToPanel();
+  // Centres the window, sized to its panel, on the screen or on the program's window.
+  void PlaceWindow();
   DialogKeys TakeEvents();
   bool Dispatch(const SDL_Event& event, DialogKeys& keys);
   void AwaitKeyReleases();
 
   ModalState& modal_;
+  const DialogPlace place_;
   ModalScope modal_scope_;
   DialogFont font_;
   std::unique_ptr<SDL_Window, SdlDeleter> window_;

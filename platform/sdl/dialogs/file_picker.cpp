@@ -28,8 +28,8 @@ class FilePicker {
  public:
   FilePicker(DialogWindow& window, const FileDialogRequest& request, PickPurpose purpose)
       : window_(window), request_(request), purpose_(purpose) {
-    for (std::string_view text : {kLookIn, kFileName, kFileType, kOpen, kSave, kCancel}) window_.Cover(text);
-    window_.Cover(request_.filter_label);
+    for (std::string_view text : {kLookIn, kFileName, kFileType, kOpen, kSave, kCancel}) window_.AddGlyphsOf(text);
+    window_.AddGlyphsOf(request_.filter_label);
     ShowFolder(NormalFolder(request_.start_folder));
   }
 
@@ -74,8 +74,8 @@ class FilePicker {
     folder_label_ = folder_.has_filename() ? folder_.filename().string() : folder_.string();
     entries_ = ListFolder(folder_, request_.extension);
     if (request_.stay_in_folder) std::erase_if(entries_, [](const FolderEntry& entry) { return entry.is_folder; });
-    window_.Cover(folder_label_);
-    for (const FolderEntry& entry : entries_) window_.Cover(entry.name);
+    window_.AddGlyphsOf(folder_label_);
+    for (const FolderEntry& entry : entries_) window_.AddGlyphsOf(entry.name);
     selected_ = -1;
     SetField("");
   }
@@ -108,7 +108,7 @@ class FilePicker {
     ImGui::SetNextItemWidth(kFieldWidth);
     ImGui::InputText("##name", field_.data(), field_.size(),
                      ImGuiInputTextFlags_CallbackHistory | ImGuiInputTextFlags_CallbackAlways, &FieldCallback, this);
-    window_.Cover(field_.data());
+    window_.AddGlyphsOf(field_.data());
   }
 
   // Up and Down walk the list; a text set from outside replaces what the field is editing.
@@ -144,7 +144,7 @@ class FilePicker {
     const TypedNameOutcome outcome =
         ResolveTypedName(folder_, typed, request_.extension, purpose_, request_.stay_in_folder);
     note_ = outcome.note;
-    window_.Cover(note_);
+    window_.AddGlyphsOf(note_);
     if (outcome.kind == TypedNameOutcome::Kind::kEnterFolder) ShowFolder(outcome.folder);
     if (outcome.kind == TypedNameOutcome::Kind::kChosen) chosen_ = PickedFile{folder_, outcome.name};
   }
@@ -166,7 +166,7 @@ class FilePicker {
 }  // namespace
 
 std::optional<PickedFile> RunFilePicker(ModalState& modal, const FileDialogRequest& request, PickPurpose purpose) {
-  DialogWindow window(modal, request.title);
+  DialogWindow window(modal, request.title, DialogPlace::kOverProgram);
   FilePicker picker(window, request, purpose);
   window.Run([&](const DialogKeys& keys) { return picker.Frame(keys); });
   return picker.Chosen();

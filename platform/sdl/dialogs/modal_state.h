@@ -2,6 +2,8 @@
 
 #include <functional>
 
+struct SDL_Window;
+
 namespace plat::sdl {
 
 // Shared by the SDL services: while a dialog runs its own loop, the game's input is not acquired and the
@@ -12,6 +14,8 @@ struct ModalState {
   // Draws the program's window again from its last frame, when a dialog's loop sees it uncovered: no frame
   // of the program runs meanwhile, and without it the window would keep the picture of what covered it.
   std::function<void()> repaint_program;
+  // The game's window while it exists: the dialogs that belong to it open over it.
+  SDL_Window* program_window = nullptr;
   bool DialogOpen() const { return open_dialogs > 0; }
 };
 

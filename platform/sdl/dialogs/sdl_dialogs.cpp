@@ -7,7 +7,7 @@
 
 #include "platform/sdl/dialogs/choice_box.h"
 #include "platform/sdl/dialogs/file_picker.h"
-#include "platform/sdl/dialogs/name_entry.h"
+#include "platform/sdl/dialogs/text_entry.h"
 
 namespace plat::sdl {
 namespace {
@@ -40,12 +40,11 @@ DialogAnswer SdlDialogs::ShowMessage(std::string_view text, std::string_view tit
   return kYesNoCancelAnswers[RunChoiceBox(modal_, title, text, labels, true)];
 }
 
-bool SdlDialogs::AskFullscreen() {
-  constexpr std::array<std::string_view, 2> kLabels{"OK !!", "NO~~..."};
-  return RunChoiceBox(modal_, "풀스크린 선택.", "풀스크린으로 하시겠습니까?", kLabels) == 0;
+size_t SdlDialogs::AskChoice(std::string_view text, std::string_view title, std::span<const std::string_view> labels) {
+  return RunChoiceBox(modal_, title, text, labels);
 }
 
-std::string SdlDialogs::AskName() { return RunNameEntry(modal_); }
+std::string SdlDialogs::AskText(const TextEntryRequest& request) { return RunTextEntry(modal_, request); }
 
 std::optional<PickedFile> SdlDialogs::ChooseOpenFile(const FileDialogRequest& request) {
   return RunFilePicker(modal_, request, PickPurpose::kOpen);

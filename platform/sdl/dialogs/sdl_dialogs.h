@@ -15,8 +15,8 @@ class SdlDialogs final : public Dialogs {
   SdlDialogs& operator=(const SdlDialogs&) = delete;
 
   DialogAnswer ShowMessage(std::string_view text, std::string_view title, DialogButtons buttons) override;
-  bool AskFullscreen() override;
-  std::string AskName() override;
+  size_t AskChoice(std::string_view text, std::string_view title, std::span<const std::string_view> labels) override;
+  std::string AskText(const TextEntryRequest& request) override;
   std::optional<PickedFile> ChooseOpenFile(const FileDialogRequest& request) override;
   std::optional<PickedFile> ChooseSaveFile(const FileDialogRequest& request) override;
 

@@ -30,12 +30,12 @@ constexpr ImGuiWindowFlags kMainFlags = ImGuiWindowFlags_NoDecoration | ImGuiWin
 constexpr ImGuiWindowFlags kChildFlags =
     ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoResize;
 
-void CoverTexts(DialogFont& font, const DialogLayout& layout) {
-  font.Cover(layout.title);
-  for (const Control& control : layout.controls) font.Cover(control.text);
+void AddGlyphsOfTexts(DialogFont& font, const DialogLayout& layout) {
+  font.AddGlyphsOf(layout.title);
+  for (const Control& control : layout.controls) font.AddGlyphsOf(control.text);
   for (const Menu& menu : layout.menus) {
-    font.Cover(menu.text);
-    for (const MenuItem& item : menu.items) font.Cover(item.text);
+    font.AddGlyphsOf(menu.text);
+    for (const MenuItem& item : menu.items) font.AddGlyphsOf(item.text);
   }
 }
 
@@ -59,17 +59,17 @@ void SdlEditorShell::SetMainDialog(const DialogLayout& layout, const Rect& view)
   main_ = layout;
   view_ = view;
   states_ = ControlStates(layout.controls);
-  CoverTexts(*font_, layout);
+  AddGlyphsOfTexts(*font_, layout);
 }
 
 void SdlEditorShell::AddControl(const Control& control) {
   states_.Add(control);
-  font_->Cover(control.text);
+  font_->AddGlyphsOf(control.text);
 }
 
 void SdlEditorShell::SetText(int id, std::string_view text) {
   states_.SetText(id, text);
-  font_->Cover(text);
+  font_->AddGlyphsOf(text);
 }
 
 void SdlEditorShell::SetIcon(const Image& icon) { SetWindowIcon(window_.get(), icon); }
@@ -106,7 +106,7 @@ std::unique_ptr<Renderer> SdlEditorShell::CreateRenderer() {
 int SdlEditorShell::OpenDialog(const DialogLayout& layout) {
   const int handle = next_dialog_++;
   dialogs_.emplace(handle, ChildDialog{layout, ControlStates(layout.controls)});
-  CoverTexts(*font_, layout);
+  AddGlyphsOfTexts(*font_, layout);
   return handle;
 }
 

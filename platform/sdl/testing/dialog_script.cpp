@@ -68,7 +68,8 @@ void Address(SDL_Event& event, Uint32 window_id, Uint32 focused_id) {
 
 }  // namespace
 
-ProgramWindow::ProgramWindow() : window_(SDL_CreateWindow("Tunnelix", 0, 0, 64, 64, SDL_WINDOW_HIDDEN)) {}
+ProgramWindow::ProgramWindow(WindowPlace place)
+    : window_(SDL_CreateWindow("Tunnelix", place.left, place.top, place.width, place.height, SDL_WINDOW_HIDDEN)) {}
 
 ProgramWindow::~ProgramWindow() {
   if (window_) SDL_DestroyWindow(window_);
@@ -156,12 +157,22 @@ int DialogScript::Watch(void* self, SDL_Event* event) {
 
 void DialogScript::Deliver(unsigned window_id) {
   delivered_ = true;
-  if (SDL_Window* window = SDL_GetWindowFromID(window_id)) shown_title_ = SDL_GetWindowTitle(window);
+  if (SDL_Window* window = SDL_GetWindowFromID(window_id)) {
+    shown_title_ = SDL_GetWindowTitle(window);
+    SDL_GetWindowPosition(window, &shown_place_.left, &shown_place_.top);
+    SDL_GetWindowSize(window, &shown_place_.width, &shown_place_.height);
+  }
   if (probe_) probe_();
   for (SDL_Event& event : steps_) {
     Address(event, window_id, focused_ ? window_id : 0);
     SDL_PushEvent(&event);
   }
+}
+
+WindowPlace DisplayPlace() {
+  SDL_Rect bounds{};
+  SDL_GetDisplayBounds(0, &bounds);
+  return {bounds.x, bounds.y, bounds.w, bounds.h};
 }
 
 bool PointerShown() { return SDL_ShowCursor(SDL_QUERY) == SDL_ENABLE; }

@@ -12,15 +12,21 @@ namespace plat::sdl::testing {
 
 enum class Key { kEnter, kKeypadEnter, kEscape, kSpace, kTab, kLeft, kRight, kUp, kDown, kBackspace };
 
+// A window's place on the screen: its client area's top left corner and size.
+struct WindowPlace {
+  int left = 0, top = 0, width = 0, height = 0;
+};
+
 // A window of the program's own beside the dialogs, standing for the game window; hidden.
 class ProgramWindow {
  public:
-  ProgramWindow();
+  explicit ProgramWindow(WindowPlace place = {0, 0, 64, 64});
   ~ProgramWindow();
   ProgramWindow(const ProgramWindow&) = delete;
   ProgramWindow& operator=(const ProgramWindow&) = delete;
 
   unsigned Id() const;
+  SDL_Window* Handle() const { return window_; }
 
  private:
   SDL_Window* window_;
@@ -52,6 +58,8 @@ class DialogScript {
 
   // The title of the window the script went to, or "" before one showed.
   const std::string& ShownTitle() const { return shown_title_; }
+  // Where that window was when it showed.
+  const WindowPlace& ShownPlace() const { return shown_place_; }
 
  private:
   DialogScript& WindowEventOf(const ProgramWindow& window, unsigned char what);
@@ -61,10 +69,14 @@ class DialogScript {
   std::vector<SDL_Event> steps_;
   std::function<void()> probe_;
   std::string shown_title_;
+  WindowPlace shown_place_;
   bool delivered_ = false;
   bool focused_ = true;
   int watchdog_;
 };
+
+// The first display's bounds.
+WindowPlace DisplayPlace();
 
 // The system pointer's visibility, which a dialog shows and restores.
 bool PointerShown();

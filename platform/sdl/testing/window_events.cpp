@@ -28,4 +28,22 @@ bool ClickCloseBox(std::string_view title) {
   return SDL_PushEvent(&close) == 1;
 }
 
+std::optional<WindowFacts> DescribeWindow(std::string_view title) {
+  SDL_Window* window = WindowTitled(title);
+  if (!window) return std::nullopt;
+  WindowFacts facts;
+  int border_top = 0;
+  int border_left = 0;
+  SDL_GetWindowBordersSize(window, &border_top, &border_left, nullptr, nullptr);
+  SDL_GetWindowPosition(window, &facts.left, &facts.top);
+  facts.left -= border_left;
+  facts.top -= border_top;
+  SDL_GetWindowSize(window, &facts.client_width, &facts.client_height);
+  const Uint32 flags = SDL_GetWindowFlags(window);
+  facts.borderless = (flags & SDL_WINDOW_BORDERLESS) != 0;
+  facts.resizable = (flags & SDL_WINDOW_RESIZABLE) != 0;
+  facts.fullscreen = (flags & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+  return facts;
+}
+
 }  // namespace plat::sdl::testing

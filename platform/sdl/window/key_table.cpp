@@ -135,11 +135,6 @@ constexpr std::array<uint8_t, SDL_NUM_SCANCODES> kCodeByScancode = MakeCodeBySca
 
 }  // namespace
 
-int KeyCodeOfScancode(int scancode) {
-  if (scancode < 0 || scancode >= SDL_NUM_SCANCODES) return 0;
-  return kCodeByScancode[scancode];
-}
-
 void ToKeyStates(std::span<const uint8_t> scancode_states, KeyStates& keys) {
   keys.fill(0);
   const size_t count = std::min(scancode_states.size(), kCodeByScancode.size());

@@ -8,11 +8,16 @@
 
 namespace plat::sdl {
 
+SdlWindow::~SdlWindow() {
+  if (modal_.program_window == window_.get()) modal_.program_window = nullptr;
+}
+
 bool SdlWindow::Create(bool fullscreen) {
   if (window_ || !video_.Start()) return false;
   const uint32_t flags = SDL_WINDOW_SHOWN | (fullscreen ? SDL_WINDOW_BORDERLESS : 0);
   window_.reset(SDL_CreateWindow(kWindowTitle, 0, 0, kFrameWidth, kFrameHeight, flags));
   if (!window_) return false;
+  modal_.program_window = window_.get();
   TakeKeyboard();
   // SDL places the client area, but the outer corner of the window belongs at the screen's top left.
   int top = 0;
@@ -122,24 +127,6 @@ void SdlWindow::UpdatePointerVisibility() const {
   const bool hide = SDL_GetMouseFocus() == window_.get() && !modal_.DialogOpen();
   const int wanted = hide ? SDL_DISABLE : SDL_ENABLE;
   if (SDL_ShowCursor(SDL_QUERY) != wanted) SDL_ShowCursor(wanted);
-}
-
-SdlWindow::Facts SdlWindow::Describe() const {
-  Facts facts;
-  if (!window_) return facts;
-  facts.title = SDL_GetWindowTitle(window_.get());
-  int border_top = 0;
-  int border_left = 0;
-  SDL_GetWindowBordersSize(window_.get(), &border_top, &border_left, nullptr, nullptr);
-  SDL_GetWindowPosition(window_.get(), &facts.left, &facts.top);
-  facts.left -= border_left;
-  facts.top -= border_top;
-  SDL_GetWindowSize(window_.get(), &facts.client_width, &facts.client_height);
-  const uint32_t flags = SDL_GetWindowFlags(window_.get());
-  facts.borderless = (flags & SDL_WINDOW_BORDERLESS) != 0;
-  facts.resizable = (flags & SDL_WINDOW_RESIZABLE) != 0;
-  facts.fullscreen = (flags & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
-  return facts;
 }
 
 }  // namespace plat::sdl

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <string>
 
 #include "platform/sdl/dialogs/modal_state.h"
 #include "platform/sdl/render/frame_fit.h"
@@ -23,7 +22,7 @@ class SdlWindow final : public Window {
   explicit SdlWindow(ModalState& modal) : modal_(modal) {}
   SdlWindow(const SdlWindow&) = delete;
   SdlWindow& operator=(const SdlWindow&) = delete;
-  ~SdlWindow() override = default;
+  ~SdlWindow() override;
 
   bool Create(bool fullscreen) override;
   bool EnterFullscreen() override;
@@ -41,19 +40,6 @@ class SdlWindow final : public Window {
   // Mouse movement and wheel events go to this input from now on (null: to none). It must stay alive while
   // attached.
   void AttachInput(SdlInput* input) { input_ = input; }
-
-  SDL_Window* Handle() const { return window_.get(); }
-
-  // What the window looks like from outside, for diagnostics and tests.
-  struct Facts {
-    std::string title;
-    int left = 0, top = 0;  // the outer top left corner on the screen
-    int client_width = 0, client_height = 0;
-    bool borderless = false;
-    bool resizable = false;
-    bool fullscreen = false;
-  };
-  Facts Describe() const;
 
  private:
   void Dispatch(const SDL_Event& event);

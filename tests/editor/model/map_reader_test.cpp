@@ -187,7 +187,8 @@ TEST_F(MapReader, RefusedImagesThroughSaveAndGame) {
 
   GameLoader game(files, random);
   ASSERT_TRUE(game.world.LoadMap("saved.vmz"));
-  EXPECT_FALSE(game.world.GetMatters()[0].used);
+  EXPECT_TRUE(game.world.GetMatters()[0].used);
+  EXPECT_EQ(game.world.GetMatters()[0].image, "");
   EXPECT_TRUE(game.world.GetMatters()[4].used);
   EXPECT_EQ(game.world.GetMatters()[4].image, "image\\rock.dds");
 }

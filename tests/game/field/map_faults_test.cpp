@@ -152,12 +152,15 @@ const FaultCase kCases[] = {
      [](const StageWorld& world) {
        EXPECT_EQ(Slot(world, 1).image, "image\\image48.dds");
        EXPECT_TRUE(Slot(world, 1).used);
-       EXPECT_FALSE(Slot(world, 2).used);
+       EXPECT_TRUE(Slot(world, 2).used);
+       EXPECT_EQ(Slot(world, 2).image, "");
      }},
-    // An image index outside the images read leaves the slot unused; its points still cover their cells.
+    // An image index outside the images read names no image; the ended block is still an object over its cells.
     {"RefBeyondTheImages", "\t*REF 0", "\t*REF 1", true,
      [](const StageWorld& world) {
-       EXPECT_FALSE(Slot(world, 0).used);
+       EXPECT_TRUE(Slot(world, 0).used);
+       EXPECT_EQ(Slot(world, 0).ref, -1);
+       EXPECT_EQ(Slot(world, 0).image, "");
        EXPECT_FALSE(world.GetLowerLayer().At(1, 1).editable);
      }},
     // An object's points cover their cells as they are read, even in a block that is never ended.
@@ -167,7 +170,11 @@ const FaultCase kCases[] = {
        EXPECT_FALSE(world.GetLowerLayer().At(1, 1).editable);
        EXPECT_TRUE(world.GetLowerLayer().At(2, 1).editable);
      }},
-    {"RefNegative", "\t*REF 0", "\t*REF -1", true, [](const StageWorld& world) { EXPECT_FALSE(Slot(world, 0).used); }},
+    {"RefNegative", "\t*REF 0", "\t*REF -1", true,
+     [](const StageWorld& world) {
+       EXPECT_TRUE(Slot(world, 0).used);
+       EXPECT_EQ(Slot(world, 0).image, "");
+     }},
     // More than 64 gate lines load; line i takes colour i mod 64.
     {"SixtySixGateLines", kGateLines, "*GATE_COUNT 66\n" + Repeat(66, [](int) { return std::string("2 0 0 2\n"); }),
      true,
@@ -222,23 +229,24 @@ const FaultCase kCases[] = {
      },
      true},
     {"NoLowerLayer", "*LOWER_SHELL\n", "", false},
-    // Names must be bare file names.
+    // Names must be bare file names; an object whose image is refused has none.
     {"AtlasLeavesItsFolder", "map.dds", "../secret.dds", true,
      [](const StageWorld& world) { EXPECT_EQ(world.GetLowerAtlas(), "image\\map.dds"); }, false,
      "tile atlas name refused, map.dds used: ../secret.dds"},
     {"ImageWithAbsolutePath", "rock.dds", "/etc/passwd", true,
-     [](const StageWorld& world) { EXPECT_FALSE(Slot(world, 0).used); }},
+     [](const StageWorld& world) { EXPECT_EQ(Slot(world, 0).image, ""); }},
     {"ImageWithBackslash", "rock.dds", "sub\\rock.dds", true,
-     [](const StageWorld& world) { EXPECT_FALSE(Slot(world, 0).used); }},
-    {"HiddenImage", "rock.dds", ".rock.dds", true, [](const StageWorld& world) { EXPECT_FALSE(Slot(world, 0).used); }},
+     [](const StageWorld& world) { EXPECT_EQ(Slot(world, 0).image, ""); }},
+    {"HiddenImage", "rock.dds", ".rock.dds", true,
+     [](const StageWorld& world) { EXPECT_EQ(Slot(world, 0).image, ""); }},
     // A refused or missing image name keeps its index: the images after it keep theirs.
     {"RefusedImageKeepsItsIndex", "*MAXUSE_END\n",
      "*MAXUSE_END\n\t*UPPER_SHELL_URL ../tree.dds\n\t*UPPER_SHELL_URL\n\t*UPPER_SHELL_URL tree.dds\n" +
          Matter("1", "1", "2 1 0\n", "1") + Matter("2", "1", "3 1 0\n", "2") + Matter("3", "1", "3 0 0\n", "3"),
      true,
      [](const StageWorld& world) {
-       EXPECT_FALSE(Slot(world, 1).used);
-       EXPECT_FALSE(Slot(world, 2).used);
+       EXPECT_EQ(Slot(world, 1).image, "");
+       EXPECT_EQ(Slot(world, 2).image, "");
        EXPECT_TRUE(Slot(world, 3).used);
        EXPECT_EQ(Slot(world, 3).ref, 3);
        EXPECT_EQ(Slot(world, 3).image, "image\\tree.dds");

@@ -16,46 +16,26 @@
 
 namespace {
 
-// The images the logo loads, in the order that fixes their texture indices.
-const std::vector<std::string> kImages = {
-    "image\\map.dds",
-    "image\\cur.dds",
-    "image\\text.dds",
-    "image\\interface.dds",
-    "image\\interface_play.dds",
-    "image\\mouse.dds",
-    "image\\Character_Data.dds",
-    "image\\Character_Data_lady.dds",
-    "image\\Character_Soda.dds",
-    "image\\Character_Data_Elite.dds",
+// A few of the images that the world screen and the play scene draw first: the world's background, the
+// play field's tiles, the enemy's figure and the cell frame under the pointer.
+const std::vector<std::string> kLaterScreensImages = {
     "image\\inZorvworld.dds",
-    "image\\TitleObject.dds",
-    "image\\Sighboard.dds",
-    "image\\Effect_Gun.dds",
-    "image\\Effect_doong.dds",
-    "image\\Effect_CreateEnemy.dds",
-    "image\\Effect_Fire.dds",
-    "image\\Effect_Food.dds",
-    "image\\Effect_Ice.dds",
-    "image\\Effect_Land.dds",
-    "image\\Effect_Light.dds",
-    "image\\Effect_Mine.dds",
-    "image\\Mouse_Light.dds",
-    "image\\mouse_cloud.dds",
-    "image\\Effect_Teleport.dds",
-    "image\\zoomin.dds",
-    "image\\logo.dds",
+    "image\\map.dds",
+    "image\\Character_Soda.dds",
+    "image\\cur.dds",
 };
 
 constexpr uint32_t kWhite = 0x00FFFFFF;
 
-// The real game with its own scenes over fake services; the data folder holds every image the logo names
-// and every sound effect. One at a time per test: they share the test's folder name.
+// The real game with its own scenes over fake services; the data folder holds the logo, the mouse cursor,
+// a few images of the later screens and every sound effect. One at a time per test: they share the test's
+// folder name.
 class LogoGame {
  public:
   LogoGame() {
-    for (const std::string& image : kImages) data.WriteImage(image, 4, 4);
-    data.WriteImage("image\\logo.dds", 170, 62);  // in place of the small one
+    for (const std::string& image : kLaterScreensImages) data.WriteImage(image, 4, 4);
+    data.WriteImage("image\\mouse.dds", 4, 4);
+    data.WriteImage("image\\logo.dds", 170, 62);
     game_test::WriteSoundEffects(data);
   }
   ~LogoGame() { app.Release(); }
@@ -102,28 +82,24 @@ class LogoGame {
               }};
 };
 
-TEST(LogoScene, LoadsTheLaterScreensImagesInOrderAndKeepsTheLogo) {
+// The logo shows the whole 170 by 62 picture of its own image; by then the images of the later screens are
+// loaded, so that the world screen finds them without reading a file.
+TEST(LogoScene, ShowsItsPictureWithTheLaterScreensImagesAlreadyLoaded) {
   LogoGame game;
   game.Start();
-  // The cursor loaded its picture first. Each other name finds the texture its place in the logo's order gave
-  // it, without loading anything again.
-  std::vector<std::string> order = {"image\\mouse.dds"};
-  for (const std::string& image : kImages) {
-    if (image != order.front()) order.push_back(image);
+  const int textures_made = game.platform.window.Log().textures_created;
+  for (const std::string& image : kLaterScreensImages) {
+    EXPECT_NE(GetTextureManager()->GetOrLoad(image), -1) << image;
   }
-  for (size_t index = 0; index < order.size(); ++index) {
-    EXPECT_EQ(GetTextureManager()->GetOrLoad(order[index]), static_cast<int>(index)) << order[index];
-  }
-  EXPECT_EQ(game.platform.window.Log().textures_created, 27);
+  EXPECT_EQ(game.platform.window.Log().textures_created, textures_made) << "none loaded anew";
 
   const std::optional<plat::QuadCall> quad = game.Frame(16);
   ASSERT_TRUE(quad);
-  EXPECT_EQ(quad->texture_id, 27);  // the 27th texture made
   EXPECT_EQ(quad->source.left, 0);
   EXPECT_EQ(quad->source.top, 0);
   EXPECT_EQ(quad->source.Width(), 170);
   EXPECT_EQ(quad->source.Height(), 62);
-  EXPECT_TRUE(game.platform.trace.Lines().empty());
+  EXPECT_EQ(quad->argb >> 24, 0u) << "the fade starts from nothing";
 }
 
 TEST(LogoScene, FadesInHoldsFadesOutWaitsThenHandsOverToTheWorldScreen) {

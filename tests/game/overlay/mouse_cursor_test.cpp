@@ -227,6 +227,8 @@ TEST_F(CursorTest, EachPlacedToolAndTheShotPostTheirEffects) {
       // Scrolled by -30: the map cell lies 24 further right, drawn at the scroll; the food stays on the screen.
       {"filth scrolled", 7, -30, {}, {{7, 84, 36, 1.0f, 0}}},
       {"food scrolled", 6, -30, {}, {{10, 60, 36, 1.0f, 0}}},
+      // Scrolled by -46.5, drawn at -46: the mouse is on the first pixel of the cell drawn from 50 to 73.
+      {"filth scrolled into a cell", 7, -46.5f, {}, {{7, 108.5f, 36, 1.0f, 0}}},
       {"shot scrolled",
        20,
        -30,

@@ -93,10 +93,17 @@ TEST_F(RankingBoardTest, NamesKeepEightAsciiLettersOrDigitsElseBecomeNoName) {
   }
 }
 
+// The name entry reads up to 19 characters; the board keeps at most 8 of them.
 TEST_F(RankingBoardTest, StartUpAsksTheNameOnceAndReadsTheRanking) {
-  platform.dialogs.SetName("Alice!!");
+  platform.dialogs.SetTypedText("Alice!!");
   Start(StageTwoRanked());
-  EXPECT_EQ(platform.dialogs.NameQuestions(), 1);
+  ASSERT_EQ(platform.dialogs.TextRequests().size(), 1u);
+  const plat::TextEntryRequest& asked = platform.dialogs.TextRequests()[0];
+  EXPECT_EQ(asked.title, "이름을 입력하세요.");
+  EXPECT_EQ(asked.prompt, (std::vector<std::string>{"이름 또는 닉네임을 입력 해주세요. (8자 까지)",
+                                                    "한글 입력시 NoName으로 처리됩니다."}));
+  EXPECT_EQ(asked.confirm_label, "확인");
+  EXPECT_EQ(asked.max_characters, 19u);
   EXPECT_EQ(board.GetName(), "NoName");
   EXPECT_EQ(StageWords(board, 2), (std::vector<std::string>{"Amy 900", "Bob 500", "Cy 100"}));
   EXPECT_TRUE(platform.dialogs.MessageBoxes().empty());
@@ -135,7 +142,7 @@ TEST_F(RankingBoardTest, ATotalGoesBelowTheRankedTotalsItDoesNotBeat) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.stage) + " " + std::to_string(c.total));
-    platform.dialogs.SetName("Eve");
+    platform.dialogs.SetTypedText("Eve");
     Start(StageTwoRanked());
     board.InsertScore(c.stage, c.total);
     EXPECT_EQ(StageWords(board, 2), c.stage_two);
@@ -296,7 +303,7 @@ TEST_F(RankingInGameTest, LettingAKeyGoOrClosingFromTheWorldLeavesTheInputWhereI
 }
 
 TEST_F(RankingInGameTest, ThePlaySceneShowsTheNameAndItsThreeNumbers) {
-  harness.platform.dialogs.SetName("Ann");
+  harness.platform.dialogs.SetTypedText("Ann");
   PlayerData player = game_test::NewGame();
   player.ranking[3] = {"Amy", 900};
   game_test::PutPlayerFile(harness.data, player);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "framework/scene/input_device.h"
@@ -127,6 +128,35 @@ TEST_F(KeysTest, RefusedStepsSlowDownToNoLessThanTheStartSpeed) {
   EXPECT_NEAR(world.GetScroll().y, 0.0f, 1e-6f);  // the last refused up step
   Frame();
   EXPECT_NEAR(world.GetScroll().y, -50.0f * 0.02f, 1e-4f);
+}
+
+struct TwoArrows {
+  const char* what;
+  std::vector<int> keys;
+  float speed_up;  // per frame; the speed starts at 50 px/s and never falls below it
+};
+
+// Of two held arrows, the step made last (in the order up, down, left, right) alone decides the speed.
+TEST_F(KeysTest, TheLastArrowsStepDecidesTheSpeed) {
+  const std::vector<TwoArrows> cases = {
+      {"up refused at the top, right taken", {key::kUp, key::kRight}, 30.0f},
+      {"down taken, left refused at the left edge", {key::kDown, key::kLeft}, 0.0f},
+  };
+  for (const TwoArrows& arrows : cases) {
+    SCOPED_TRACE(arrows.what);
+    Load(PaperMap(40, 40));
+    HoldKeys(arrows.keys);
+    Frame();  // the keys arrive
+    for (int frame = 0; frame < 5; ++frame) {
+      const plat::PointF before = world.GetScroll();
+      Frame();
+      const float moved = (world.GetScroll().x - before.x) + (world.GetScroll().y - before.y);
+      EXPECT_NEAR(std::abs(moved), (50.0f + arrows.speed_up * static_cast<float>(frame)) * 0.02f, 1e-3f)
+          << "frame " << frame;
+    }
+    HoldKeys({});
+    Frame();
+  }
 }
 
 TEST_F(KeysTest, EscapeEndsTheGame) {

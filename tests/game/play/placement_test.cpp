@@ -79,31 +79,49 @@ TEST_F(PlacementTest, MarginsCentreASmallMap) {
 }
 
 struct ScrolledCase {
-  int pointer_x;
-  int column;
-  float preview_x;
+  plat::PointF scroll;
+  IntPoint pointer;
+  IntPoint cell;
+  IntPoint preview;  // the screen corner at which the world draws that cell
 };
 
-TEST_F(PlacementTest, ScrollKeepsWholeCellsForThePointAndThePreview) {
-  // The part of a cell the view is scrolled by is dropped: the cell a click changes is the one the preview
-  // frames.
-  const std::vector<ScrolledCase> cases = {{23, 2, -2.0f}, {24, 3, 22.0f}, {0, 2, -2.0f}, {47, 3, 22.0f}};
+TEST_F(PlacementTest, ClickAndPreviewTakeTheCellDrawnUnderThePointer) {
+  // The world draws a cell at its map position plus the scroll, rounded up: scrolled by (-50.3, -30.6) the
+  // cell (3, 2) covers the screen from (22, 18) to (45, 41), and scrolled by (-13.7, -61.2) the cell (1, 3)
+  // covers (11, 11) to (34, 34).
+  const std::vector<ScrolledCase> cases = {
+      {{-50.3f, -30.6f}, {22, 18}, {3, 2}, {22, 18}},  // the first pixel
+      {{-50.3f, -30.6f}, {29, 23}, {3, 2}, {22, 18}},  // top-left quarter
+      {{-50.3f, -30.6f}, {40, 24}, {3, 2}, {22, 18}},  // top-right quarter
+      {{-50.3f, -30.6f}, {25, 36}, {3, 2}, {22, 18}},  // bottom-left quarter
+      {{-50.3f, -30.6f}, {44, 40}, {3, 2}, {22, 18}},  // bottom-right quarter
+      {{-50.3f, -30.6f}, {45, 41}, {3, 2}, {22, 18}},  // the last pixel
+      {{-50.3f, -30.6f}, {21, 17}, {2, 1}, {-2, -6}},  // just above and left of it
+      {{-50.3f, -30.6f}, {46, 42}, {4, 3}, {46, 42}},  // just below and right of it
+      {{-13.7f, -61.2f}, {12, 12}, {1, 3}, {11, 11}}, {{-13.7f, -61.2f}, {30, 14}, {1, 3}, {11, 11}},
+      {{-13.7f, -61.2f}, {15, 31}, {1, 3}, {11, 11}}, {{-13.7f, -61.2f}, {33, 33}, {1, 3}, {11, 11}},
+  };
   for (const ScrolledCase& scrolled : cases) {
+    const testing::Message trace = testing::Message()
+                                   << "scroll " << scrolled.scroll.x << ", " << scrolled.scroll.y << ", pointer "
+                                   << scrolled.pointer.x << ", " << scrolled.pointer.y;
+    SCOPED_TRACE(trace);
     Load(PaperMap(40, 40));
-    ASSERT_TRUE(world.Scroll(-50.3f, 0.0f));
+    ASSERT_TRUE(world.Scroll(scrolled.scroll.x, scrolled.scroll.y));
     PressButton(kDigButton);
 
-    const IntPoint pointer{scrolled.pointer_x, 30};
-    ClickAt(pointer);
-    for (int column = 0; column < 6; ++column) {
-      EXPECT_EQ(KindOf(column, 1), column == scrolled.column ? CellKind::kEmpty : CellKind::kPaper)
-          << "pointer " << scrolled.pointer_x << ", column " << column;
+    ClickAt(scrolled.pointer);
+    for (int row = 0; row < 6; ++row) {
+      for (int column = 0; column < 6; ++column) {
+        const bool placed = IntPoint{column, row} == scrolled.cell;
+        EXPECT_EQ(KindOf(column, row) == CellKind::kEmpty, placed || row == 0) << "cell " << column << ", " << row;
+      }
     }
     const std::vector<plat::QuadCall> quads = RenderController();
     ASSERT_EQ(quads.size(), 2u);
     for (const plat::QuadCall& quad : quads) {
-      EXPECT_EQ(quad.x, scrolled.preview_x) << "pointer " << scrolled.pointer_x;
-      EXPECT_EQ(quad.y, 24.0f);
+      EXPECT_EQ(quad.x, static_cast<float>(scrolled.preview.x));
+      EXPECT_EQ(quad.y, static_cast<float>(scrolled.preview.y));
     }
   }
 }

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
+#include "stagemap/cell_kind.h"
 #include "support/run_fixture.h"
 
 namespace {
@@ -93,6 +95,49 @@ TEST_F(NavGridTest, ARebuildForgetsTheLastLevel) {
   EXPECT_TRUE(grid.GetWormHoles().empty());
   grid.SetKind({5, 5}, CellKind::kFood);
   EXPECT_EQ(grid.KindAt({5, 5}), CellKind::kNone);
+}
+
+// An object of a damaged map that names no image it may draw still stands on its cells: the edit phase keeps
+// the tools off them and the run closes them.
+TEST_F(NavGridTest, AnObjectWithoutAnImageIsClosedInBothPhases) {
+  struct Damage {
+    const char* name;
+    std::string find;
+    std::string replacement;
+  };
+  const std::vector<Damage> damages = {
+      {"index beyond the images", "*REF 0", "*REF 1"},
+      {"negative index", "*REF 0", "*REF -1"},
+      {"name leaving its folder", "rock.dds", "../rock.dds"},
+      {"absolute name", "rock.dds", "/tmp/rock.dds"},
+  };
+  MapTextBuilder map;
+  map.ground = {"....."};
+  map.end = {4, 0};
+  map.maximums[ToolIndex(CellKind::kStone).value()] = 5;
+  map.object_cells = {{2, 0}};
+  for (const Damage& damage : damages) {
+    SCOPED_TRACE(damage.name);
+    std::string text = map.Build();
+    const size_t at = text.find(damage.find);
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, damage.find.size(), damage.replacement);
+    Load("mapdata\\damaged.vmz", std::vector<uint8_t>(text.begin(), text.end()));
+
+    world.SetSelectedKind(CellKind::kStone);
+    const auto centre = [this](int column) {
+      return IntPoint{(world.GetMarginX() + column) * StageWorld::kCellSize + StageWorld::kCellSize / 2,
+                      world.GetMarginY() * StageWorld::kCellSize + StageWorld::kCellSize / 2};
+    };
+    EXPECT_FALSE(world.PlaceTool(centre(2).x, centre(2).y, CellKind::kEmpty)) << "under the object";
+    EXPECT_TRUE(world.PlaceTool(centre(3).x, centre(3).y, CellKind::kEmpty)) << "beside it";
+
+    NavGrid grid;
+    grid.Clear();
+    grid.Build(world);
+    EXPECT_FALSE(grid.IsPassable({2, 0}));
+    EXPECT_TRUE(grid.IsPassable({1, 0}));
+  }
 }
 
 }  // namespace

@@ -61,6 +61,15 @@ TEST_F(StepChooserTest, ChoosesByVisitsScentAndDirection) {
       {"stuck excludes nothing", {"..."}, {1, 0}, Dir::kStuck, {}, {0}, Dir::kLeft},
       {"counts far above 100", {"..."}, {1, 0}, Dir::kNone, {{{0, 0}, 150}, {{2, 0}, 120}}, {0}, Dir::kRight},
       {"up alone at 100", {".", ".", "."}, {0, 1}, Dir::kNone, {{{0, 0}, 100}, {{0, 2}, 101}}, {0}, Dir::kUp},
+      // Up 2, down 0, left 1, right closed: the closed way counts as left, the last open one, and the four
+      // average 1, so the food to the left decides over the unvisited way down.
+      {"balanced by the last open way",
+       {"SS.S", "F..S", "SS.S"},
+       {2, 1},
+       Dir::kNone,
+       {{{2, 0}, 2}, {{1, 1}, 1}},
+       {0},
+       Dir::kLeft},
   };
   for (const Choice& row : table) {
     SCOPED_TRACE(row.name);

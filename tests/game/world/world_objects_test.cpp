@@ -10,6 +10,7 @@ namespace world_test {
 namespace {
 
 constexpr int kStage0 = 0;
+constexpr int kStage1 = 1;
 constexpr int kStage2 = 2;
 constexpr int kStage3 = 3;
 constexpr int kStage4 = 4;
@@ -66,6 +67,11 @@ TEST(WorldObjects, TooltipStaysNearTheEdges) {
       {kStage0, {120, 440}, 140, 390, 0},
       {5, {577, 439}, 477, 389, 6},
       {6, {63, 72}, 83, 92, 5},
+      // On the limits themselves the tooltip still fits: it stays right of or below the pointer.
+      {kStage1, {512, 240}, 532, 260, 1},
+      {kStage1, {513, 240}, 413, 260, 1},
+      {kStage0, {120, 416}, 140, 436, 0},
+      {kStage0, {120, 417}, 140, 367, 0},
   };
   WorldGame game;
   game.Enter(Progress(5));

@@ -55,7 +55,6 @@ bool LevelRunTest::Place(const std::vector<ToolPlacement>& placements) {
 }
 
 void LevelRunTest::PlaceAtRandom(const std::vector<ToolPlacement>& placements, std::mt19937& chooser) {
-  constexpr std::array<int, 4> kOneWayTiles = {13, 33, 53, 73};
   for (ToolPlacement placement : placements) {
     // A dig opens paper; every other tool goes on empty ground, which earlier digs may have made.
     const CellKind needed = placement.kind == CellKind::kEmpty ? CellKind::kPaper : CellKind::kEmpty;

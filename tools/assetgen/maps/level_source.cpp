@@ -29,8 +29,10 @@ struct OneWayName {
   char picture;
   int tile;
 };
-constexpr std::array<OneWayName, 4> kOneWays = {
-    {{"up", '^', 13}, {"left", '<', 33}, {"down", 'v', 53}, {"right", '>', 73}}};
+constexpr std::array<OneWayName, 4> kOneWays = {{{"up", '^', kOneWayTiles[0]},
+                                                 {"left", '<', kOneWayTiles[1]},
+                                                 {"down", 'v', kOneWayTiles[2]},
+                                                 {"right", '>', kOneWayTiles[3]}}};
 
 // Paper shows its first picture: a source fixes the ground, not its looks.
 struct PictureCell {
@@ -42,13 +44,13 @@ constexpr std::array<PictureCell, 11> kPictureCells = {{{'.', CellKind::kEmpty, 
                                                         {'S', CellKind::kEmpty, kEmptyTile},
                                                         {'E', CellKind::kEmpty, kEmptyTile},
                                                         {'P', CellKind::kPaper, kPaperFirstTile},
-                                                        {'#', CellKind::kStone, 7},
-                                                        {'m', CellKind::kMud, 8},
-                                                        {'w', CellKind::kWormHole, 9},
-                                                        {'f', CellKind::kFood, 10},
-                                                        {'x', CellKind::kFilth, 11},
-                                                        {'*', CellKind::kMine, 14},
-                                                        {'t', CellKind::kTrap, 15}}};
+                                                        {'#', CellKind::kStone, kStoneTile},
+                                                        {'m', CellKind::kMud, kMudTile},
+                                                        {'w', CellKind::kWormHole, kWormHoleTile},
+                                                        {'f', CellKind::kFood, kFoodTile},
+                                                        {'x', CellKind::kFilth, kFilthTile},
+                                                        {'*', CellKind::kMine, kMineTile},
+                                                        {'t', CellKind::kTrap, kTrapTile}}};
 
 [[noreturn]] void Fail(int line, const std::string& message) {
   throw std::runtime_error("level source line " + std::to_string(line) + ": " + message);

@@ -1,4 +1,4 @@
-#include "platform/sdl/dialogs/name_entry.h"
+#include "platform/sdl/dialogs/text_entry.h"
 
 #include <array>
 
@@ -7,13 +7,8 @@
 namespace plat::sdl {
 namespace {
 
-constexpr std::string_view kCaption = "이름을 입력하세요.";
-constexpr std::string_view kPrompt = "이름 또는 닉네임을 입력 해주세요. (8자 까지)";
-constexpr std::string_view kHangulNote = "한글 입력시 NoName으로 처리됩니다.";
-constexpr std::string_view kConfirm = "확인";
 constexpr float kFieldWidth = 130.0f;
 constexpr float kButtonWidth = 64.0f;
-constexpr size_t kKeptCharacters = 19;
 
 bool IsContinuationByte(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
 
@@ -29,25 +24,25 @@ std::string_view FirstCharacters(std::string_view utf8, size_t count) {
 
 }  // namespace
 
-std::string RunNameEntry(ModalState& modal) {
+std::string RunTextEntry(ModalState& modal, const TextEntryRequest& request) {
   std::array<char, 256> typed{};
-  DialogWindow window(modal, kCaption);
-  for (std::string_view text : {kPrompt, kHangulNote, kConfirm}) window.Cover(text);
+  DialogWindow window(modal, request.title);
+  for (std::string_view line : request.prompt) window.AddGlyphsOf(line);
+  window.AddGlyphsOf(request.confirm_label);
   window.Run([&](const DialogKeys& keys) {
     ImGui::BeginGroup();
-    DrawText(kPrompt);
-    DrawText(kHangulNote);
+    for (std::string_view line : request.prompt) DrawText(line);
     if (!ImGui::IsAnyItemActive()) ImGui::SetKeyboardFocusHere();
     ImGui::SetNextItemWidth(kFieldWidth);
-    ImGui::InputText("##name", typed.data(), typed.size());
+    ImGui::InputText("##text", typed.data(), typed.size());
     ImGui::EndGroup();
-    window.Cover(typed.data());
+    window.AddGlyphsOf(typed.data());
     const float height = ImGui::GetItemRectSize().y;
     ImGui::SameLine();
-    const bool clicked = ImGui::Button(kConfirm.data(), ImVec2(kButtonWidth, height));
+    const bool clicked = ImGui::Button(request.confirm_label.c_str(), ImVec2(kButtonWidth, height));
     return clicked || keys.enter || keys.quit;
   });
-  return std::string(FirstCharacters(typed.data(), kKeptCharacters));
+  return std::string(FirstCharacters(typed.data(), request.max_characters));
 }
 
 }  // namespace plat::sdl

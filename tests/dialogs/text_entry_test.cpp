@@ -7,7 +7,14 @@ namespace {
 
 using plat::sdl::testing::TakeQuitRequest;
 
-TEST_F(DialogsTest, NameEntryReturnsTheTypedTextOnConfirm) {
+// The game's name entry.
+const plat::TextEntryRequest kNameEntry{
+    "이름을 입력하세요.",
+    {"이름 또는 닉네임을 입력 해주세요. (8자 까지)", "한글 입력시 NoName으로 처리됩니다."},
+    "확인",
+    19};
+
+TEST_F(DialogsTest, TextEntryReturnsTheTypedTextOnConfirm) {
   const std::vector<Case<std::string>> cases = {
       {"typed then Enter", [](Script& s) { s.Type("Hero7").Press(Key::kEnter); }, "Hero7"},
       {"keypad Enter", [](Script& s) { s.Type("Hero7").Press(Key::kKeypadEnter); }, "Hero7"},
@@ -23,13 +30,13 @@ TEST_F(DialogsTest, NameEntryReturnsTheTypedTextOnConfirm) {
       {"Esc and the close box do nothing",
        [](Script& s) { s.Type("ab").Press(Key::kEscape).ClickClose().Type("c").Press(Key::kEnter); }, "abc"},
   };
-  ExpectAnswers(cases, "이름을 입력하세요.", [this] { return dialogs_.AskName(); });
+  ExpectAnswers(cases, "이름을 입력하세요.", [this] { return dialogs_.AskText(kNameEntry); });
 }
 
-TEST_F(DialogsTest, QuitRequestEndsTheNameEntryWithWhatWasTyped) {
+TEST_F(DialogsTest, QuitRequestEndsTheTextEntryWithWhatWasTyped) {
   Script script;
   script.Type("Kim").RequestQuit();
-  EXPECT_EQ(dialogs_.AskName(), "Kim");
+  EXPECT_EQ(dialogs_.AskText(kNameEntry), "Kim");
   EXPECT_TRUE(TakeQuitRequest());
 }
 
