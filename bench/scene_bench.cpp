@@ -155,12 +155,7 @@ class Game {
   }
 
   void DrawFrame() { app_.Render(); }
-  void DrawRawFrame() {
-    plat::sdl::SdlRenderer& sdl = renderer_->Sdl();
-    sdl.BeginFrame(GraphicsDevice::kGameClearColor);
-    plat::bench::DrawRawQuads(sdl, renderer_->Captured());
-    sdl.EndFrame();
-  }
+  void DrawRawFrame() { renderer_->DrawCapturedRaw(GraphicsDevice::kGameClearColor); }
   double Quads() const { return static_cast<double>(renderer_->Captured().size()); }
   // The share of the quads that are turned rather than upright.
   double TurnedShare() const {
