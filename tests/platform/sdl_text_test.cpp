@@ -130,11 +130,10 @@ TEST_F(SdlTextTest, EveryLineOfTheLastFrameStaysHoweverManyThereAre) {
 TEST_F(SdlTextTest, ALineMeasuredJustBeforeItLeavesTheCacheIsRasterisedAgain) {
   const Rect box{0, 0, 200, 12};
   DrawFrame(kBlack, [&](plat::Renderer& r) { r.DrawText("Lives 3", box, kWhite); });
-  for (int frame = 0; frame < 2; ++frame) {
-    DrawFrame(kBlack, [&](plat::Renderer& r) {
-      for (int i = 0; i < kCapacity; ++i) r.DrawText(std::to_string(frame * kCapacity + i), box, kWhite);
-    });
-  }
+  // The cache is over its capacity, but "Lives 3" was drawn in the last frame: it stays until the next starts.
+  DrawFrame(kBlack, [&](plat::Renderer& r) {
+    for (int i = 0; i < kCapacity; ++i) r.DrawText(std::to_string(i), box, kWhite);
+  });
   const plat::TextSize size = renderer_->MeasureText("Lives 3");
   DrawFrame(kBlack, [](plat::Renderer&) {});  // the frame's start lets the old line go
   const int start = renderer_->TextRasterCount();
