@@ -25,11 +25,17 @@ inline constexpr int kModeFillAll = 153;
 inline constexpr int kFirstSlot = 300;
 inline constexpr int kSlotCount = 50;
 
-// Lower-layer kinds: 360 to 366 are kinds 1 to 7, then gate, then 368 to 370 kinds 9 to 11.
+// Lower-layer kinds 1 to 11.
 inline constexpr int kKindEmpty = 360;
+inline constexpr int kKindPaper = 361;
+inline constexpr int kKindStone = 362;
+inline constexpr int kKindMud = 363;
+inline constexpr int kKindWormHole = 364;
+inline constexpr int kKindFood = 365;
 inline constexpr int kKindFilth = 366;
 inline constexpr int kKindGate = 1026;
 inline constexpr int kKindOneWay = 368;
+inline constexpr int kKindMine = 369;
 inline constexpr int kKindTrap = 370;
 
 inline constexpr int kEraser = 1002;

@@ -77,11 +77,12 @@ void EditCursor::Render() {
   const MapEditScene* scene = GetMapEditScene();
   if (!scene) return;
   const MapDocument& document = scene->Document();
-  const int mode = static_cast<int>(document.GetMode());
+  const ToolSelection& selection = scene->Selection();
+  const int mode = static_cast<int>(selection.tool.mode);
   int frame_size = 0;
-  if (document.IsLayerMode()) {
+  if (selection.layer_mode) {
     SetPosition(static_cast<float>(p - kHalfCell), static_cast<float>(q - kHalfCell), 0);
-    const int code = KindToTile(document.GetKind(), random_);
+    const int code = KindToTile(selection.tool.kind, random_);
     UpdatePreview(code, mode);
     source_rect_ = *preview_;
     SetColor(kHalfTransparent);
@@ -92,16 +93,16 @@ void EditCursor::Render() {
     const bool framed =
         mode != static_cast<int>(ToolMode::kPoint) && code != 0 && mode != static_cast<int>(ToolMode::kObject);
     frame_size = framed ? kCell : 0;
-  } else if (document.IsObjectMode()) {
+  } else if (selection.object_mode) {
     if (document.IsObjectLoaded()) {
-      SetTexture(scene->ImagePath(document.GetObjectImageName()));
+      SetTexture(scene->ImagePath(document.GetObjectImageName()), TextureLifetime::kMap);
       source_rect_.Set(0, 0, kObjectSide, kObjectSide);
       SetPosition(static_cast<float>(p - kHalfCell - kObjectSide / 2),
                   static_cast<float>(q - kHalfCell - kObjectSide / 2), 0);
       SetColor(kHalfTransparent);
       Sprite::Render();
     }
-    if (document.GetMode() != ToolMode::kEraser) return;
+    if (selection.tool.mode != ToolMode::kEraser) return;
     SetPosition(static_cast<float>(p - kHalfCell), static_cast<float>(q - kHalfCell), 0);
     SetTexture(frame_path_);
     frame_size = kCell;

@@ -84,7 +84,7 @@ void EditorApp::ChangeScene(int32_t id) {
     scene_.reset();
   }
   if (id == kMapEditSceneId) {
-    scene_ = std::make_unique<MapEditScene>(services_.random, services_.dialogs, services_.shell, start_folder_);
+    scene_ = std::make_unique<MapEditScene>(services_.random, services_.shell, start_folder_);
   }
   if (scene_) scene_->Init();
 }

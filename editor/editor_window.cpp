@@ -26,7 +26,7 @@ EditorWindow::EditorWindow(plat::EditorShell& shell, plat::Dialogs& dialogs)
 EditorWindow::~EditorWindow() = default;
 
 bool EditorWindow::Create() {
-  shell_.SetMainDialog(MainDialogLayout(), kViewRect);
+  shell_.SetMainDialog(MainDialog::Layout(), kViewRect);
   const bool created = shell_.Create(false);
   main_dialog_->OnInit();
   return created;

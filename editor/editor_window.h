@@ -24,8 +24,7 @@ class EditorWindow {
   bool Create();
   void Release() {}
 
-  plat::ControlHost& GetMainDialog() const { return shell_; }
-  plat::Window& GetViewDialog() const { return shell_; }
+  // The window: the main dialog's controls, the view and the child dialogs.
   plat::EditorShell& GetShell() const { return shell_; }
 
   // Both bars back to 0, with ranges for a map of the size.

@@ -1,6 +1,7 @@
 #include "editor/file_commands.h"
 
 #include "editor/map_edit_scene.h"
+#include "stagemap/open_error.h"
 
 namespace {
 
@@ -21,8 +22,11 @@ bool FileCommands::OpenMapCommand() {
       dialogs_.ChooseOpenFile(Request("열기 *VMZ", kMapFilter, kMapExtension));
   if (!picked) return false;
   MapEditScene& scene = *GetMapEditScene();
-  if (!scene.Document().LoadMap(plat::Files(picked->folder), picked->name)) return false;
-  scene.Document().SetCurrentPath(picked->Path().string());
+  if (!scene.Document().LoadMap(plat::Files(picked->folder), picked->name)) {
+    dialogs_.ShowMessage(OpenErrorText(picked->name), kOpenErrorTitle, plat::DialogButtons::kOk);
+    return false;
+  }
+  scene.ReleaseMapImages();
   scene.SetMapFolder(picked->folder);
   scene.ShowPointsAndLimits();
   return true;
@@ -73,8 +77,22 @@ bool FileCommands::ConfirmDiscard() {
 
 void FileCommands::LoadObjectImageCommand() {
   MapEditScene& scene = *GetMapEditScene();
-  if (!scene.Document().CheckObjectSelection()) return;
+  if (!ShowWhyNoObjectSelection(scene.Document().CheckObjectSelection(scene.Selection().tool.slot))) return;
   const std::optional<plat::PickedFile> picked =
       dialogs_.ChooseOpenFile(Request("물체 이미지 파일 열기", "DDS Files (*.DDS)", "dds"));
   if (picked) scene.SetObjectImage(picked->Path(), picked->name);
+}
+
+bool FileCommands::ShowWhyNoObjectSelection(ObjectSelection selection) {
+  switch (selection) {
+    case ObjectSelection::kReady:
+      return true;
+    case ObjectSelection::kNoMap:
+      dialogs_.ShowMessage("vmz 파일이 열려 있지 않네요.", "오류-_-;", plat::DialogButtons::kOk);
+      return false;
+    case ObjectSelection::kNoSlot:
+      dialogs_.ShowMessage("물체를 선택하고 로드해 주세요.", "오류-_-;", plat::DialogButtons::kOk);
+      return false;
+  }
+  return false;
 }

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "editor/model/map_document.h"
 #include "platform/dialogs.h"
 
 class MapEditScene;
@@ -20,6 +21,8 @@ class FileCommands {
   // True when the pending command may go on: nothing unsaved, the changes saved, or dropped by the user.
   bool ConfirmDiscard();
   void LoadObjectImageCommand();
+  // True for a selection the slot commands can act on; otherwise tells the user why not.
+  bool ShowWhyNoObjectSelection(ObjectSelection selection);
 
  private:
   plat::FileDialogRequest Request(const char* title, const char* filter, const char* extension) const;

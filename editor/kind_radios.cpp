@@ -7,7 +7,10 @@
 namespace {
 
 // Radio ids by kind, kind 1 first.
-constexpr std::array<int, 11> kRadios = {360, 361, 362, 363, 364, 365, 366, control::kKindGate, 368, 369, 370};
+constexpr std::array<int, 11> kRadios = {control::kKindEmpty, control::kKindPaper,    control::kKindStone,
+                                         control::kKindMud,   control::kKindWormHole, control::kKindFood,
+                                         control::kKindFilth, control::kKindGate,     control::kKindOneWay,
+                                         control::kKindMine,  control::kKindTrap};
 
 }  // namespace
 

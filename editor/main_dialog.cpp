@@ -39,7 +39,7 @@ MainDialog::MainDialog(EditorWindow& window, plat::Dialogs& dialogs)
     : window_(window), dialogs_(dialogs), files_(dialogs) {}
 
 void MainDialog::OnInit() {
-  plat::ControlHost& controls = window_.GetMainDialog();
+  plat::ControlHost& controls = window_.GetShell();
   controls.SetChecked(control::kModePoint, true);
   controls.SetChecked(control::kKindEmpty, true);
   for (const int id : {control::kStartX, control::kStartY}) controls.SetText(id, "0");
@@ -47,7 +47,7 @@ void MainDialog::OnInit() {
 }
 
 void MainDialog::OnCommand(int id, int code) {
-  RunCommand(id, code);
+  HandleCommand(id, code);
   if (running_) return;
   running_ = true;
   while (!posted_.empty()) {
@@ -58,120 +58,84 @@ void MainDialog::OnCommand(int id, int code) {
   running_ = false;
 }
 
-void MainDialog::RunCommand(int id, int code) {
+void MainDialog::HandleCommand(int id, int code) {
   if (id == control::kOk || id == control::kCancel || id == control::kExit) {
     if (files_.ConfirmDiscard()) window_.GetShell().PostQuit();
     return;
   }
   MapEditScene* scene = GetMapEditScene();
   if (!scene) return;
-  const MapDocument& document = scene->Document();
-  Choice choice{document.GetKind(), document.GetSelectedSlot()};
-  Execute(id, choice);
+  const ToolChoice& tool = scene->Selection().tool;
+  Choice choice{tool.kind, tool.slot};
+  if (const Handler handler = HandlerOf(id)) (this->*handler)(id, choice);
   if (code == plat::kNotifyClicked) ApplySelectionRules(choice);
 }
 
-void MainDialog::Execute(int id, Choice& choice) {
-  MapEditScene& scene = *GetMapEditScene();
-  MapDocument& document = scene.Document();
-  plat::ControlHost& controls = window_.GetMainDialog();
-  if (const CellKind kind = KindOfRadio(id); kind != CellKind::kNone) {
-    choice.kind = kind;
-    return;
-  }
-  if (id >= control::kFirstSlot && id < control::kFirstSlot + control::kSlotCount) {
-    choice.slot = id - control::kFirstSlot;
-    return;
-  }
-  if (id >= control::kModePoint && id <= control::kModeFillAll) {
-    document.SetMode(static_cast<ToolMode>(id - control::kModePoint));
-    choice.mode_hit = true;
-    return;
-  }
-  switch (id) {
-    case control::kNew:
-      if (files_.ConfirmDiscard()) OpenNewMapDialog();
-      break;
-    case control::kOpen:
-      // The bars are reset only for a map actually read, so that the view and its bars stay in step.
-      if (files_.ConfirmDiscard() && files_.OpenMapCommand()) {
-        window_.SetViewScrollRange(document.GetWidth(), document.GetHeight());
-      }
-      break;
-    case control::kSave:
-      if (document.IsFileOpen()) {
-        files_.SaveMapCommand();
-      } else {
-        dialogs_.ShowMessage("파일이 열려 있지 않습니다", "오류~ ^^", plat::DialogButtons::kOk);
-      }
-      break;
-    case control::kClose:
-      if (files_.ConfirmDiscard()) {
-        document.CloseMap();
-        window_.SetViewScrollRange(0, 0);
-      }
-      break;
-    case control::kAssignStart:
-      AssignPoint(control::kStartX, true);
-      break;
-    case control::kAssignEnd:
-      AssignPoint(control::kEndX, false);
-      break;
-    case control::kAssignLimits:
-      AssignLimits();
-      break;
-    case control::kEraser:
-      document.SetMode(controls.IsChecked(control::kEraser) ? ToolMode::kEraser : ToolMode::kPoint);
-      choice.object_hit = true;
-      break;
-    case control::kEmptySlot:
-      choice.object_hit = true;
-      document.EmptyObjectSlot();
-      break;
-    case control::kLoadObject:
-      posted_.push_back([&controls] { controls.SetChecked(control::kEraser, false); });
-      posted_.push_back([this] { OnCommand(control::kEraser, plat::kNotifyClicked); });
-      files_.LoadObjectImageCommand();
-      choice.object_hit = true;
-      break;
-    case control::kClearSlot:
-      document.ClearObjectPoints();
-      choice.object_hit = true;
-      break;
-    case control::kUndo:
-      document.Undo();
-      break;
-    default:
-      break;
-  }
-}
-
 void MainDialog::ApplySelectionRules(const Choice& choice) {
-  MapDocument& document = GetMapEditScene()->Document();
-  plat::ControlHost& controls = window_.GetMainDialog();
-  if (choice.kind != document.GetKind() || choice.mode_hit) {
+  MapEditScene& scene = *GetMapEditScene();
+  ToolSelection& selection = scene.Selection();
+  plat::ControlHost& controls = window_.GetShell();
+  if (choice.kind != selection.tool.kind || choice.mode_hit) {
     for (int slot = 0; slot < control::kSlotCount; ++slot) controls.SetChecked(control::kFirstSlot + slot, false);
     controls.SetChecked(control::kEraser, false);
-    document.SetKind(choice.kind);
-    document.SetSelectedSlot(MapDocument::kNoSlot);
-    document.SetLayerFlag(true);
-    document.SetObjectFlag(false);
-    document.SetLastCell({-1, -1});
-  } else if (choice.slot != document.GetSelectedSlot() || choice.object_hit) {
+    selection.tool.kind = choice.kind;
+    selection.tool.slot = ToolChoice::kNoSlot;
+    selection.layer_mode = true;
+    selection.object_mode = false;
+    scene.Document().SetLastCell({-1, -1});
+  } else if (choice.slot != selection.tool.slot || choice.object_hit) {
     UncheckKindRadios(controls);
     for (int id = control::kModePoint; id <= control::kModeFillAll; ++id) controls.SetChecked(id, false);
-    if (document.GetMode() != ToolMode::kEraser) document.SetMode(ToolMode::kObject);
-    document.SetKind(CellKind::kNone);
-    document.SetSelectedSlot(choice.slot);
-    document.SetLayerFlag(false);
-    document.SetObjectFlag(true);
+    if (selection.tool.mode != ToolMode::kEraser) selection.tool.mode = ToolMode::kObject;
+    selection.tool.kind = CellKind::kNone;
+    selection.tool.slot = choice.slot;
+    selection.layer_mode = false;
+    selection.object_mode = true;
   }
 }
 
-// The typed coordinate, kept inside the map, becomes the point's and shows in its edit.
-void MainDialog::AssignPoint(int x_edit, bool start) {
+void MainDialog::ChooseKind(int id, Choice& choice) { choice.kind = KindOfRadio(id); }
+
+void MainDialog::ChooseMode(int id, Choice& choice) {
+  GetMapEditScene()->Selection().tool.mode = static_cast<ToolMode>(id - control::kModePoint);
+  choice.mode_hit = true;
+}
+
+void MainDialog::ChooseSlot(int id, Choice& choice) { choice.slot = id - control::kFirstSlot; }
+
+void MainDialog::NewMap(int, Choice&) {
+  if (files_.ConfirmDiscard()) OpenNewMapDialog();
+}
+
+void MainDialog::OpenMap(int, Choice&) {
+  // The bars are reset only for a map actually read, so that the view and its bars stay in step.
+  if (files_.ConfirmDiscard() && files_.OpenMapCommand()) {
+    const MapDocument& document = GetMapEditScene()->Document();
+    window_.SetViewScrollRange(document.GetWidth(), document.GetHeight());
+  }
+}
+
+void MainDialog::SaveMap(int, Choice&) {
+  if (GetMapEditScene()->Document().IsFileOpen()) {
+    files_.SaveMapCommand();
+  } else {
+    dialogs_.ShowMessage("파일이 열려 있지 않습니다", "오류~ ^^", plat::DialogButtons::kOk);
+  }
+}
+
+void MainDialog::CloseMap(int, Choice&) {
+  if (!files_.ConfirmDiscard()) return;
+  GetMapEditScene()->Document().CloseMap();
+  GetMapEditScene()->ReleaseMapImages();
+  window_.SetViewScrollRange(0, 0);
+}
+
+// The typed coordinates, kept inside the map, become the point's and show in its edits.
+void MainDialog::AssignPoint(int id, Choice&) {
+  const bool start = id == control::kAssignStart;
+  const int x_edit = start ? control::kStartX : control::kEndX;
   MapDocument& document = GetMapEditScene()->Document();
-  plat::ControlHost& controls = window_.GetMainDialog();
+  plat::ControlHost& controls = window_.GetShell();
   IntPoint point = start ? document.GetStartPoint() : document.GetEndPoint();
   const std::array<int*, 2> coordinates = {&point.x, &point.y};
   const std::array<int, 2> sizes = {document.GetWidth(), document.GetHeight()};
@@ -188,8 +152,8 @@ void MainDialog::AssignPoint(int x_edit, bool start) {
   }
 }
 
-void MainDialog::AssignLimits() {
-  plat::ControlHost& controls = window_.GetMainDialog();
+void MainDialog::AssignLimits(int, Choice&) {
+  plat::ControlHost& controls = window_.GetShell();
   std::array<int, kToolCount> limits{};
   for (int tool = 0; tool < kToolCount; ++tool) {
     limits[static_cast<size_t>(tool)] =
@@ -197,6 +161,34 @@ void MainDialog::AssignLimits() {
   }
   GetMapEditScene()->Document().SetUseLimits(limits);
 }
+
+void MainDialog::ToggleEraser(int, Choice& choice) {
+  const bool on = window_.GetShell().IsChecked(control::kEraser);
+  GetMapEditScene()->Selection().tool.mode = on ? ToolMode::kEraser : ToolMode::kPoint;
+  choice.object_hit = true;
+}
+
+void MainDialog::EmptySlot(int, Choice& choice) {
+  choice.object_hit = true;
+  MapEditScene& scene = *GetMapEditScene();
+  files_.ShowWhyNoObjectSelection(scene.Document().EmptyObjectSlot(scene.Selection().tool.slot));
+}
+
+void MainDialog::LoadObject(int, Choice& choice) {
+  plat::ControlHost& controls = window_.GetShell();
+  posted_.push_back([&controls] { controls.SetChecked(control::kEraser, false); });
+  posted_.push_back([this] { OnCommand(control::kEraser, plat::kNotifyClicked); });
+  files_.LoadObjectImageCommand();
+  choice.object_hit = true;
+}
+
+void MainDialog::ClearSlot(int, Choice& choice) {
+  MapEditScene& scene = *GetMapEditScene();
+  files_.ShowWhyNoObjectSelection(scene.Document().ClearObjectPoints(scene.Selection().tool.slot));
+  choice.object_hit = true;
+}
+
+void MainDialog::Undo(int, Choice&) { GetMapEditScene()->Document().Undo(); }
 
 void MainDialog::OpenNewMapDialog() {
   const MapDocument& document = GetMapEditScene()->Document();
@@ -221,6 +213,7 @@ void MainDialog::OnNewMapCommand(int dialog, int id) {
     const int width = side(control::kNewWidth);
     const int height = side(control::kNewHeight);
     document.NewMap(width, height);
+    GetMapEditScene()->ReleaseMapImages();
     window_.SetViewScrollRange(width, height);
   } else if (id != control::kCancel) {
     return;

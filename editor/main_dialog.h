@@ -3,7 +3,10 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <span>
+#include <string_view>
 
+#include "editor/dialog_grid.h"
 #include "editor/file_commands.h"
 #include "stagemap/stage_map.h"
 #include "stagemap/stage_map_types.h"
@@ -11,10 +14,14 @@
 class EditorWindow;
 
 // The main dialog's procedure: its first control states, the command of every control and menu item with
-// the selection rules that follow it, and the new-map dialogs it opens.
+// the selection rules that follow it, and the new-map dialogs it opens. Every control and menu item is one
+// row of its table (main_dialog_table.cpp): id, kind, text, place and the handler its command runs.
 class MainDialog {
  public:
   MainDialog(EditorWindow& window, plat::Dialogs& dialogs);
+
+  // The main dialog as its tables make it: controls, menu bar and the colour legend of the slot rows.
+  static plat::DialogLayout Layout();
 
   // Point mode and the empty kind checked; start (0, 0) and end (1, 1) in the edits.
   void OnInit();
@@ -32,12 +39,47 @@ class MainDialog {
     bool mode_hit = false;
     bool object_hit = false;
   };
+  using Handler = void (MainDialog::*)(int id, Choice& choice);
 
-  void RunCommand(int id, int code);
-  void Execute(int id, Choice& choice);
+  struct ControlRow {
+    int id;  // 0 for a control that sends nothing
+    plat::ControlKind kind;
+    std::string_view text;
+    GridPlace place;
+    Handler handler = nullptr;
+    bool starts_group = false;
+  };
+  struct MenuRow {
+    std::string_view menu;
+    std::string_view text;
+    int id;
+    Handler handler;
+  };
+  static std::span<const ControlRow> Controls();
+  static std::span<const MenuRow> MenuItems();
+  // The handler of a control, slot button or menu item; null for an id that has none.
+  static Handler HandlerOf(int id);
+
+  // The command, then, for a click, the selection rules; the exit commands end here.
+  void HandleCommand(int id, int code);
   void ApplySelectionRules(const Choice& choice);
-  void AssignPoint(int x_edit, bool start);
-  void AssignLimits();
+
+  // Handlers.
+  void ChooseKind(int id, Choice& choice);
+  void ChooseMode(int id, Choice& choice);
+  void ChooseSlot(int id, Choice& choice);
+  void NewMap(int id, Choice& choice);
+  void OpenMap(int id, Choice& choice);
+  void SaveMap(int id, Choice& choice);
+  void CloseMap(int id, Choice& choice);
+  void AssignPoint(int id, Choice& choice);
+  void AssignLimits(int id, Choice& choice);
+  void ToggleEraser(int id, Choice& choice);
+  void EmptySlot(int id, Choice& choice);
+  void LoadObject(int id, Choice& choice);
+  void ClearSlot(int id, Choice& choice);
+  void Undo(int id, Choice& choice);
+
   void OpenNewMapDialog();
 
   EditorWindow& window_;

@@ -3,35 +3,20 @@
 #include <array>
 
 #include "editor/control_ids.h"
+#include "editor/dialog_grid.h"
 #include "editor/editor_app.h"
+#include "framework/graphics/texture_manager.h"
 #include "stagemap/open_error.h"
 
-namespace {
-
-constexpr int kSlotColumns = 5;
-constexpr int kSlotPitch = 20;
-constexpr int kSlotSide = 18;
-constexpr plat::Rect kFirstSlotRect{860, 217, 860 + kSlotSide, 217 + kSlotSide};
-
-}  // namespace
-
-MapEditScene::MapEditScene(plat::Random& random, plat::Dialogs& dialogs, plat::EditorShell& shell,
-                           std::filesystem::path start_folder)
-    : shell_(shell),
-      document_(std::make_unique<MapDocument>(random, dialogs)),
-      start_folder_(std::move(start_folder)) {}
+MapEditScene::MapEditScene(plat::Random& random, plat::EditorShell& shell, std::filesystem::path start_folder)
+    : shell_(shell), document_(std::make_unique<MapDocument>(random)), start_folder_(std::move(start_folder)) {}
 
 MapEditScene::~MapEditScene() = default;
 
 bool MapEditScene::Init() {
   for (int slot = 0; slot < control::kSlotCount; ++slot) {
-    const int left = kFirstSlotRect.left + kSlotPitch * (slot % kSlotColumns);
-    const int top = kFirstSlotRect.top + kSlotPitch * (slot / kSlotColumns);
-    shell_.AddControl({control::kFirstSlot + slot,
-                       plat::ControlKind::kPushRadio,
-                       "x",
-                       {left, top, left + kSlotSide, top + kSlotSide},
-                       slot == 0});
+    shell_.AddControl({control::kFirstSlot + slot, plat::ControlKind::kPushRadio, "x",
+                       kMainGrid.Control(SlotPlace(slot)), slot == 0});
   }
   if (!Sprite::Init()) return false;
   SetPosition(0, 0, 0);
@@ -63,14 +48,18 @@ void MapEditScene::ShowPointsAndLimits() {
 
 bool MapEditScene::SetObjectImage(const std::filesystem::path& path, std::string_view name) {
   const std::string key(name);
-  const bool loaded = plat::IsBareFileName(name) && SetTexture(path.string());
-  if (!loaded || !document_->SetObjectImage(name)) {
+  const bool loaded = plat::IsBareFileName(name) && SetTexture(path.string(), TextureLifetime::kMap);
+  if (!loaded || !document_->SetObjectImage(name, selection_.tool.slot)) {
     GetEditorApp()->GetDialogs().ShowMessage(OpenErrorText(key), kOpenErrorTitle, plat::DialogButtons::kOk);
     return false;
   }
   chosen_images_[key] = path;
   found_images_.erase(key);
   return true;
+}
+
+void MapEditScene::ReleaseMapImages() {
+  if (TextureManager* textures = GetTextureManager()) textures->ReleaseMapImages();
 }
 
 void MapEditScene::SetMapFolder(std::filesystem::path folder) {

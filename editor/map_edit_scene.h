@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "editor/model/map_document.h"
+#include "editor/tool_selection.h"
 #include "framework/graphics/sprite.h"
 #include "framework/scene/scene.h"
 #include "framework/singleton.h"
@@ -17,8 +18,7 @@
 class MapEditScene : public Singleton<MapEditScene>, public Scene, public Sprite {
  public:
   // `start_folder` is where the editor started: its own images and a map's missing ones are found there.
-  MapEditScene(plat::Random& random, plat::Dialogs& dialogs, plat::EditorShell& shell,
-               std::filesystem::path start_folder);
+  MapEditScene(plat::Random& random, plat::EditorShell& shell, std::filesystem::path start_folder);
   ~MapEditScene() override;
 
   // Makes the slot buttons and shows the use limits in the main dialog.
@@ -33,9 +33,15 @@ class MapEditScene : public Singleton<MapEditScene>, public Scene, public Sprite
 
   MapDocument& Document() { return *document_; }
   const MapDocument& Document() const { return *document_; }
+  ToolSelection& Selection() { return selection_; }
+  const ToolSelection& Selection() const { return selection_; }
 
   // Shows the start, end and use limits of the document in the main dialog's edits.
   void ShowPointsAndLimits();
+
+  // Frees the images of the map that is gone; called when New, Open or Close replaces it. Images the
+  // next map names load again on first use.
+  void ReleaseMapImages();
 
   // The folder of the map last opened or saved, where its images are looked up first.
   void SetMapFolder(std::filesystem::path folder);
@@ -55,6 +61,7 @@ class MapEditScene : public Singleton<MapEditScene>, public Scene, public Sprite
 
   plat::EditorShell& shell_;
   std::unique_ptr<MapDocument> document_;
+  ToolSelection selection_;
   std::filesystem::path start_folder_;
   std::filesystem::path map_folder_;
   std::map<std::string, std::filesystem::path> chosen_images_;

@@ -1,5 +1,6 @@
 #include "editor/edit_cursor.h"
 #include "editor/map_edit_scene.h"
+#include "editor/model/gate_pairs.h"
 #include "framework/graphics/graphics_device.h"
 #include "stagemap/cell_kind.h"
 
@@ -30,7 +31,7 @@ void MapEditScene::Render() {
   const plat::PointF origin = document_->GetOrigin();
   const int first_column = FirstDrawn(origin.x);
   const int first_row = FirstDrawn(origin.y);
-  SetTexture(ImagePath(document_->GetMap().lower_atlas));
+  SetTexture(ImagePath(document_->GetMap().lower_atlas), TextureLifetime::kMap);
   RenderGround(first_column, first_row);
   RenderEdges(first_column, first_row);
   RenderObjects();
@@ -45,11 +46,14 @@ void MapEditScene::RenderGround(int first_column, int first_row) {
       if (!LowerLayer::Contains(column, row)) continue;
       const LowerShellCell& cell = map.lower.At(column, row);
       if (cell.kind == CellKind::kGate) {
+        // A gate cell without its partner is plain ground, as the game shows it.
         const GateCell& gate = map.gates.At(column, row);
         DrawTile(kEmptyTile, column, row);
-        SetColor(gate.colour);
-        DrawTile(gate.tile, column, row);
-        SetColor(kOpaque);
+        if (IsIntactGateEnd(map, gate)) {
+          SetColor(gate.colour);
+          DrawTile(gate.tile, column, row);
+          SetColor(kOpaque);
+        }
       } else if (cell.kind == CellKind::kWormHole) {
         DrawTile(document_->GetAnimationFrame() * kAtlasColumns + cell.tile, column, row);
       } else if (cell.kind != CellKind::kNone) {
@@ -84,7 +88,7 @@ void MapEditScene::RenderEdges(int first_column, int first_row) {
 void MapEditScene::RenderObjects() {
   const StageMap& map = document_->GetMap();
   const plat::PointF origin = document_->GetOrigin();
-  const int selected = document_->GetSelectedSlot();
+  const int selected = selection_.tool.slot;
   for (int slot = kMatterSlots - 1; slot >= -1; --slot) {
     if (slot == selected) continue;
     const int drawn = slot == -1 ? selected : slot;
@@ -92,7 +96,7 @@ void MapEditScene::RenderObjects() {
     SetColor(slot == -1 ? kOpaque : kOtherObjectColor);
     const MatterRecord& record = map.matters[static_cast<size_t>(drawn)];
     if (!record.used) continue;
-    SetTexture(ImagePath(record.image));
+    SetTexture(ImagePath(record.image), TextureLifetime::kMap);
     for (const MatterPoint& point : record.points) {
       source_rect_.Set(point.piece % 10 * kCell, point.piece / 10 * kCell, kCell, kCell);
       SetPosition(point.x * kCell + origin.x, point.y * kCell + origin.y, 0);
@@ -104,7 +108,7 @@ void MapEditScene::RenderObjects() {
 void MapEditScene::RenderMarkersAndTexts() {
   const StageMap& map = document_->GetMap();
   SetColor(kOpaque);
-  SetTexture(ImagePath(map.lower_atlas));
+  SetTexture(ImagePath(map.lower_atlas), TextureLifetime::kMap);
   DrawTile(kStartMarkerTile, map.start.x, map.start.y);
   DrawTile(kEndMarkerTile, map.end.x, map.end.y);
   GraphicsDevice* graphics = GetGraphics();

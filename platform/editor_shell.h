@@ -74,8 +74,9 @@ struct ShellEvent {
     kViewLeftDown,   // mouse events of the map view, in its client pixels (x, y)
     kViewLeftUp,     // wherever the pointer is: a stroke always ends here
     kViewRightDown,
-    kViewMove,  // only while the left button is held
-    kScroll,    // a scroll bar of the map view (bar, request, thumb)
+    kViewMove,        // only while the left button is held
+    kMainDialogMove,  // the pointer moved over the main dialog outside the view
+    kScroll,          // a scroll bar of the map view (bar, request, thumb)
   };
   Kind kind = Kind::kCommand;
   int id = 0;

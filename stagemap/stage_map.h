@@ -18,6 +18,7 @@ struct StageMap {
   std::vector<std::string> upper_images;
   LowerLayer lower;
   EdgeLayer edges;
+  CoverLayer covers;  // set by the object points read
   std::array<MatterRecord, kMatterSlots> matters;
   int matter_count = 0;  // as the file states it; slots are found by their used flags
   GateLayer gates;
@@ -33,6 +34,7 @@ struct StageMap {
     upper_images.clear();
     lower.Clear();
     edges.Clear();
+    covers.Clear();
     matters.fill({});
     matter_count = 0;
     gates.Clear();

@@ -194,7 +194,7 @@ void StageMapReader::ReadMatterData(MapTextScanner&) {
     if (!map_.Contains(column, row) || slot->points.size() >= kMaxMatterPoints) continue;
     slot->points.push_back({static_cast<float>(column), static_cast<float>(row), piece});
     // Covered from here on, whether or not the object's block is ever ended.
-    map_.lower.At(column, row).editable = false;
+    map_.covers.At(column, row).covered = true;
   }
 }
 

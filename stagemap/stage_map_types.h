@@ -36,13 +36,19 @@ struct IntPoint {
   bool operator==(const IntPoint&) const = default;
 };
 
-// The ground of one cell: its kind and the tile of the lower atlas that shows it. Only the game uses the
-// editable flag: it is false where an object covers the cell.
+// The ground of one cell: its kind and the tile of the lower atlas that shows it. Eight bytes: undo levels
+// hold many copies of the layer.
 struct LowerShellCell {
   CellKind kind = CellKind::kNone;
   int32_t tile = 0;
-  bool editable = true;
   bool operator==(const LowerShellCell&) const = default;
+};
+static_assert(sizeof(LowerShellCell) == 8);
+
+// Whether an object's point lies on a cell; the game's tools leave such a cell alone.
+struct CoverCell {
+  bool covered = false;
+  bool operator==(const CoverCell&) const = default;
 };
 
 // The edge pieces laid over one paper cell: a base piece for its open sides (0 for none) and an inner
@@ -98,3 +104,4 @@ using MaxUseTable = std::array<ToolUse, kToolCount>;
 using LowerLayer = Layer<LowerShellCell>;
 using EdgeLayer = Layer<SizzleCell>;
 using GateLayer = Layer<GateCell>;
+using CoverLayer = Layer<CoverCell>;

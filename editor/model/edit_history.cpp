@@ -1,23 +1,19 @@
 #include "editor/model/edit_history.h"
 
-EditHistory::EditHistory() : levels_(std::make_unique<std::array<Level, kCapacity>>()) {}
-
-void EditHistory::Record(const LowerLayer& lower, const EdgeLayer& edges) {
-  if (count_ == kCapacity) {
-    oldest_ = (oldest_ + 1) % kCapacity;
-    --count_;
-  }
-  Level& level = LevelAt(count_);
-  level.lower = lower;
-  level.edges = edges;
-  ++count_;
+void EditHistory::Record(const StageMap& map) {
+  Level& level = levels_.Push();
+  level.lower = map.lower;
+  level.edges = map.edges;
+  level.gates.Take(map);
 }
 
-bool EditHistory::RestoreNewest(LowerLayer& lower, EdgeLayer& edges) {
-  if (count_ == 0) return false;
-  --count_;
-  const Level& level = LevelAt(count_);
-  lower = level.lower;
-  edges = level.edges;
+bool EditHistory::RestoreNewest(StageMap& map, bool& changed) {
+  const Level* level = levels_.Pop();
+  if (!level) return false;
+  shown_gates_.Take(map);
+  changed = !(map.lower == level->lower) || !(map.edges == level->edges) || !(shown_gates_ == level->gates);
+  map.lower = level->lower;
+  map.edges = level->edges;
+  level->gates.GiveBack(map.gates);
   return true;
 }

@@ -1,37 +1,34 @@
 #pragma once
 
-#include <array>
-#include <memory>
+#include "editor/model/gate_pairs.h"
+#include "stagemap/snapshot_ring.h"
+#include "stagemap/stage_map.h"
 
-#include "stagemap/stage_map_types.h"
-
-// The editor's undo levels: copies of both layers, each taken just after a recorded change. All levels
-// are allocated up front so recording never allocates. When all are in use a new level takes the place
-// of the oldest one.
+// The editor's undo levels: both layers and the intact gate pairs, each level taken just after a recorded
+// change. All 200 levels are made up front so recording never allocates; when all are in use a new level
+// takes the place of the oldest one.
 class EditHistory {
  public:
-  static constexpr int kCapacity = 200;
+  static constexpr size_t kCapacity = 200;
 
-  EditHistory();
+  EditHistory() { levels_.MakeAllRoom(); }
 
   // Forgets every level.
-  void Clear() { count_ = 0; }
-  // Copies both layers into a new newest level.
-  void Record(const LowerLayer& lower, const EdgeLayer& edges);
-  // Takes the newest level out and copies it back into the layers; false, with nothing changed, when
-  // there is none.
-  bool RestoreNewest(LowerLayer& lower, EdgeLayer& edges);
-  int Count() const { return count_; }
+  void Clear() { levels_.Clear(); }
+  // Copies the map's layers and gate pairs into a new newest level.
+  void Record(const StageMap& map);
+  // Takes the newest level out and copies it back into the map. False, with nothing changed, when there is
+  // none; `changed` tells whether the map differs afterwards.
+  bool RestoreNewest(StageMap& map, bool& changed);
+  int Count() const { return static_cast<int>(levels_.Size()); }
 
  private:
   struct Level {
     LowerLayer lower;
     EdgeLayer edges;
+    GatePairs gates;
   };
 
-  Level& LevelAt(int age_order) { return (*levels_)[static_cast<size_t>((oldest_ + age_order) % kCapacity)]; }
-
-  std::unique_ptr<std::array<Level, kCapacity>> levels_;
-  int oldest_ = 0;
-  int count_ = 0;
+  SnapshotRing<Level> levels_{kCapacity};
+  GatePairs shown_gates_;  // the map's pairs before a restore, to tell whether it changed them
 };

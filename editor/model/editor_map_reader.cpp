@@ -16,9 +16,16 @@ constexpr const char* kDefaultAtlas = "map.dds";
 
 class EditorMapReader {
  public:
-  EditorMapReader(std::string_view text, plat::Random& random) : text_(text), random_(random) {
+  EditorMapReader(std::string_view text, plat::Random& random, const StageMap* earlier) : text_(text), random_(random) {
     map_.lower_atlas = kDefaultAtlas;
     map_.gates.Fill(kUnlinkedGate);
+    if (!earlier) return;
+    map_.start = earlier->start;
+    map_.end = earlier->end;
+    if (!earlier->lower_atlas.empty()) map_.lower_atlas = earlier->lower_atlas;
+    for (size_t tool = 0; tool < map_.tool_uses.size(); ++tool) {
+      map_.tool_uses[tool].maximum = earlier->tool_uses[tool].maximum;
+    }
   }
 
   std::optional<StageMap> Read() {
@@ -157,6 +164,6 @@ void EditorMapReader::ReadGates(MapTextScanner& line) {
 
 }  // namespace
 
-std::optional<StageMap> ReadEditorMap(std::string_view text, plat::Random& random) {
-  return EditorMapReader(text, random).Read();
+std::optional<StageMap> ReadEditorMap(std::string_view text, plat::Random& random, const StageMap* earlier) {
+  return EditorMapReader(text, random, earlier).Read();
 }

@@ -17,4 +17,7 @@
 // a number. An image name that is not a bare file name keeps its place in the list, to be written back as
 // it came, but an object with that image, or with an index naming none, has an empty image name and is
 // never drawn. A start or end cell outside the map is kept, for the user to move before saving.
-std::optional<StageMap> ReadEditorMap(std::string_view text, plat::Random& random);
+//
+// A file without a readable start, end, lower atlas or use-limit line keeps that field as `earlier` holds
+// it (the map the document had); without `earlier`, start and end (0, 0), limits 0 and the atlas "map.dds".
+std::optional<StageMap> ReadEditorMap(std::string_view text, plat::Random& random, const StageMap* earlier = nullptr);

@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "editor/model/gate_pairs.h"
 #include "stagemap/map_keys.h"
 
 namespace {
@@ -32,17 +33,6 @@ class MapText {
  private:
   std::string text_;
 };
-
-bool IsGateEnd(const StageMap& map, int x, int y) {
-  return map.Contains(x, y) && map.lower.At(x, y).kind == CellKind::kGate && map.gates.At(x, y).used;
-}
-
-// A used gate record counts when both ends are gate cells of the map and each names the other.
-bool IsIntactGateEnd(const StageMap& map, const GateCell& gate) {
-  if (!IsGateEnd(map, gate.x, gate.y) || !IsGateEnd(map, gate.partner_x, gate.partner_y)) return false;
-  const GateCell& partner = map.gates.At(gate.partner_x, gate.partner_y);
-  return partner.partner_x == gate.x && partner.partner_y == gate.y;
-}
 
 void WriteGrids(const StageMap& map, MapText& out) {
   out << map_key::kLowerShell << "\n";

@@ -14,7 +14,7 @@ constexpr float kUndoTimerCap = 10.0f;
 
 }  // namespace
 
-MapDocument::MapDocument(plat::Random& random, plat::Dialogs& dialogs) : random_(random), dialogs_(dialogs) {
+MapDocument::MapDocument(plat::Random& random) : random_(random) {
   map_.start = {0, 0};
   map_.end = {1, 1};
   fill_list_.reserve(static_cast<size_t>(kLayerSide) * kLayerSide);
@@ -72,7 +72,8 @@ void MapDocument::FrameMove(float delta) {
 
 void MapDocument::Undo() {
   if (undo_timer_ <= kUndoInterval) return;
-  if (history_.RestoreNewest(map_.lower, map_.edges) && file_open_) modified_ = true;
+  bool changed = false;
+  if (history_.RestoreNewest(map_, changed) && changed && file_open_) modified_ = true;
   undo_timer_ = 0;
 }
 

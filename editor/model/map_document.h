@@ -7,8 +7,7 @@
 #include <vector>
 
 #include "editor/model/edit_history.h"
-#include "editor/model/tool_mode.h"
-#include "platform/dialogs.h"
+#include "editor/model/tool_choice.h"
 #include "platform/files.h"
 #include "platform/geometry.h"
 #include "platform/random.h"
@@ -22,17 +21,25 @@ enum class SaveResult {
   kWriteFailed,           // the file could not be replaced; the old one is untouched
 };
 
-// The map being edited and the editing state around it: the kind and mode chosen, the selected object
-// slot, the pending gate end, the undo levels and the view's scroll origin. The editor's windows set the
-// editing state, send clicks to ApplyTool and draw what the getters show. Names in the map (atlas and
+// Whether the object slot commands can act on the selected slot, and why not.
+enum class ObjectSelection {
+  kReady,
+  kNoMap,   // no map is open
+  kNoSlot,  // no slot is selected
+};
+
+// The map being edited and the editing state around it: the pending gate end, the cell a stroke painted
+// last, the object image loaded for placing, the undo levels and the view's scroll origin. The editor's
+// windows keep the tool chosen (ToolChoice), send clicks with it to ApplyTool and draw what the getters
+// show. Names in the map (atlas and
 // object images) are kept bare, without the game's image folder.
 class MapDocument {
  public:
   static constexpr int kCellSize = 24;
-  static constexpr int kNoSlot = -1;
+  static constexpr int kNoSlot = ToolChoice::kNoSlot;
   static constexpr int kAnimationFrames = 5;
 
-  MapDocument(plat::Random& random, plat::Dialogs& dialogs);
+  explicit MapDocument(plat::Random& random);
 
   // A new map of empty cells, counted as unsaved. Start, end, limits and the editing state stay.
   void NewMap(int width, int height);
@@ -44,19 +51,20 @@ class MapDocument {
   // Writes the map to `name` in the data folder of `files`, replacing the old file whole.
   SaveResult SaveMap(const plat::Files& files, std::string_view name) const;
   // Replaces the map with the file's. A file that cannot be read or makes no map leaves the document as it
-  // was and shows the open-error box; the result is then false.
+  // was; the result is then false.
   bool LoadMap(const plat::Files& files, std::string_view name);
 
-  // A click or drag at map pixel (x, y) with the current kind and mode; `kind_under` is PickKind there.
-  void ApplyTool(int x, int y, CellKind kind_under);
+  // A click (`held` false) or a move of a stroke (`held` true) at map pixel (x, y) with the tool;
+  // `kind_under` is PickKind there.
+  void ApplyTool(int x, int y, CellKind kind_under, const ToolChoice& tool, bool held);
   // The kind of the cell under map pixel (x, y); kNone outside the map or with no map open.
   CellKind PickKind(int x, int y) const;
 
-  // Object slot commands. Each first checks that a map is open and a slot selected, telling the user
-  // otherwise.
-  void EmptyObjectSlot();
-  void ClearObjectPoints();
-  bool CheckObjectSelection();
+  // Object slot commands on the selected slot. Each acts only when CheckObjectSelection is kReady, and
+  // returns it.
+  ObjectSelection EmptyObjectSlot(int slot);
+  ObjectSelection ClearObjectPoints(int slot);
+  ObjectSelection CheckObjectSelection(int slot) const;
 
   // Steps back one undo level; granted only when more than 0.15 s passed since the last request.
   void Undo();
@@ -78,24 +86,9 @@ class MapDocument {
   std::array<int, kToolCount> GetUseLimits() const;
   void SetUseLimits(const std::array<int, kToolCount>& limits);
 
-  // The editing state the windows choose.
-  CellKind GetKind() const { return kind_; }
-  void SetKind(CellKind kind) { kind_ = kind; }
-  ToolMode GetMode() const { return mode_; }
-  void SetMode(ToolMode mode) { mode_ = mode; }
-  bool IsMouseDown() const { return mouse_down_; }
-  void SetMouseDown(bool down) { mouse_down_ = down; }
-  bool IsLayerMode() const { return layer_mode_; }
-  void SetLayerFlag(bool on) { layer_mode_ = on; }
-  bool IsObjectMode() const { return object_mode_; }
-  void SetObjectFlag(bool on) { object_mode_ = on; }
-  int GetSelectedSlot() const { return selected_slot_; }
-  // A slot outside 0 to 49 selects none.
-  void SetSelectedSlot(int slot) { selected_slot_ = slot >= 0 && slot < kMatterSlots ? slot : kNoSlot; }
+  // The cell a stroke painted last; the windows forget it when another tool is chosen.
   IntPoint GetLastCell() const { return last_cell_; }
   void SetLastCell(IntPoint cell) { last_cell_ = cell; }
-  const std::string& GetCurrentPath() const { return current_path_; }
-  void SetCurrentPath(std::string_view path) { current_path_ = path; }
 
   // The view's map-to-view offset in pixels, 0 or negative.
   plat::PointF GetOrigin() const { return origin_; }
@@ -103,11 +96,11 @@ class MapDocument {
 
   // The object image chosen for the selected slot. A name that is not a bare file name cannot be written
   // into a map and is refused. An accepted image marks the slot's button until it is placed.
-  bool SetObjectImage(std::string_view name);
+  bool SetObjectImage(std::string_view name, int slot);
   const std::string& GetObjectImageName() const { return object_image_name_; }
   bool IsObjectLoaded() const { return object_loaded_; }
   // Dropping the loaded image frees the selected slot.
-  void SetObjectLoaded(bool loaded);
+  void SetObjectLoaded(bool loaded, int slot);
   // Whether the slot's button shows "o" (an object or a chosen image) rather than "x".
   bool IsSlotMarked(int slot) const {
     return slot >= 0 && slot < kMatterSlots && slot_marked_[static_cast<size_t>(slot)];
@@ -122,40 +115,34 @@ class MapDocument {
   void ClearLayers();
   void DropPendingGate();
   bool Contains(int x, int y) const { return map_.Contains(x, y); }
-  void RecordUndoLevel() { history_.Record(map_.lower, map_.edges); }
+  void RecordUndoLevel() { history_.Record(map_); }
   void ResetHistory();
 
-  // The editing tools on map cells.
-  void SetCell(int x, int y);
-  // SetCell with `kind`, for a cell that a tool changes besides the one under the pointer: the cell the
-  // stroke painted last does not hold it back.
+  static bool IsSlot(int slot) { return slot >= 0 && slot < kMatterSlots; }
+
+  // The editing tools on map cells, each painting with `kind`.
+  void SetCell(int x, int y, CellKind kind);
+  // SetCell for a cell that a tool changes besides the one under the pointer: the cell the stroke painted
+  // last does not hold it back.
   void PaintCell(int x, int y, CellKind kind);
   void RetileAround(int x, int y, CellKind placed);
   void PlaceGate(int x, int y);
-  void RemoveGate(int x, int y);
+  void RemoveGate(int x, int y, CellKind kind);
   void CycleOneWay(int x, int y);
-  void Fill(int x, int y, CellKind kind_under);
-  void FillAll();
-  void FloodFill(CellKind replaced);
-  void RefreshFilledEdges();
-  void PlaceObject(int x, int y);
-  void EraseObjectPoints(int x, int y);
+  void Fill(int x, int y, CellKind kind_under, CellKind kind);
+  void FillAll(CellKind kind);
+  void FloodFill(CellKind replaced, CellKind kind);
+  void RefreshFilledEdges(CellKind kind);
+  void PlaceObject(int x, int y, int slot);
+  void EraseObjectPoints(int x, int y, int slot);
   void FreeSlot(int slot);
 
   plat::Random& random_;
-  plat::Dialogs& dialogs_;
 
   StageMap map_;  // names bare; each tool's maximum is its use limit
   bool file_open_ = false;
   bool modified_ = false;
-  std::string current_path_;
 
-  CellKind kind_ = CellKind::kEmpty;
-  ToolMode mode_ = ToolMode::kPoint;
-  bool mouse_down_ = false;
-  bool layer_mode_ = false;
-  bool object_mode_ = false;
-  int selected_slot_ = kNoSlot;
   IntPoint last_cell_{-1, -1};
   plat::PointF origin_;
 

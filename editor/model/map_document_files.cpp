@@ -3,7 +3,6 @@
 #include "editor/model/editor_map_reader.h"
 #include "editor/model/editor_map_writer.h"
 #include "editor/model/map_document.h"
-#include "stagemap/open_error.h"
 
 namespace {
 
@@ -27,13 +26,10 @@ bool MapDocument::LoadMap(const plat::Files& files, std::string_view name) {
   std::optional<StageMap> map;
   if (StaysInFolder(name)) {
     if (const std::optional<std::vector<uint8_t>> bytes = files.ReadAll(name)) {
-      map = ReadEditorMap({reinterpret_cast<const char*>(bytes->data()), bytes->size()}, random_);
+      map = ReadEditorMap({reinterpret_cast<const char*>(bytes->data()), bytes->size()}, random_, &map_);
     }
   }
-  if (!map) {
-    dialogs_.ShowMessage(OpenErrorText(name), kOpenErrorTitle, plat::DialogButtons::kOk);
-    return false;
-  }
+  if (!map) return false;
   CloseMap();
   map_ = std::move(*map);
   for (size_t slot = 0; slot < map_.matters.size(); ++slot) {

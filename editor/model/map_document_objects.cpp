@@ -10,16 +10,16 @@ constexpr int kObjectCentre = 5;
 
 }  // namespace
 
-bool MapDocument::SetObjectImage(std::string_view name) {
+bool MapDocument::SetObjectImage(std::string_view name, int slot) {
   if (!plat::IsBareFileName(name)) return false;
-  if (selected_slot_ != kNoSlot) slot_marked_[static_cast<size_t>(selected_slot_)] = true;
+  if (IsSlot(slot)) slot_marked_[static_cast<size_t>(slot)] = true;
   object_image_name_ = name;
   object_loaded_ = true;
   return true;
 }
 
-void MapDocument::SetObjectLoaded(bool loaded) {
-  if (!loaded && selected_slot_ != kNoSlot) FreeSlot(selected_slot_);
+void MapDocument::SetObjectLoaded(bool loaded, int slot) {
+  if (!loaded && IsSlot(slot)) FreeSlot(slot);
   object_loaded_ = loaded;
 }
 
@@ -32,15 +32,15 @@ void MapDocument::FreeSlot(int slot) {
   if (file_open_) modified_ = true;
 }
 
-void MapDocument::PlaceObject(int x, int y) {
-  if (selected_slot_ == kNoSlot || object_image_name_.empty()) return;
+void MapDocument::PlaceObject(int x, int y, int slot) {
+  if (!IsSlot(slot) || object_image_name_.empty()) return;
   std::vector<std::string>& names = map_.upper_images;
   auto found = std::find(names.begin(), names.end(), object_image_name_);
   if (found == names.end()) {
     if (names.size() >= kMaxUpperImages) return;
     found = names.insert(names.end(), object_image_name_);
   }
-  MatterRecord& record = map_.matters[static_cast<size_t>(selected_slot_)];
+  MatterRecord& record = map_.matters[static_cast<size_t>(slot)];
   if (!record.used) ++map_.matter_count;
   record.ref = static_cast<int32_t>(found - names.begin());
   record.image = object_image_name_;
@@ -54,43 +54,41 @@ void MapDocument::PlaceObject(int x, int y) {
       record.points.push_back({static_cast<float>(column), static_cast<float>(row), j + kObjectSide * i});
     }
   }
-  slot_marked_[static_cast<size_t>(selected_slot_)] = true;
+  slot_marked_[static_cast<size_t>(slot)] = true;
   object_loaded_ = false;
 }
 
-void MapDocument::EraseObjectPoints(int x, int y) {
-  if (selected_slot_ == kNoSlot) return;
-  std::erase_if(map_.matters[static_cast<size_t>(selected_slot_)].points, [x, y](const MatterPoint& point) {
+void MapDocument::EraseObjectPoints(int x, int y, int slot) {
+  if (!IsSlot(slot)) return;
+  std::erase_if(map_.matters[static_cast<size_t>(slot)].points, [x, y](const MatterPoint& point) {
     return point.x == static_cast<float>(x) && point.y == static_cast<float>(y);
   });
 }
 
-bool MapDocument::CheckObjectSelection() {
-  if (!file_open_) {
-    dialogs_.ShowMessage("vmz 파일이 열려 있지 않네요.", "오류-_-;", plat::DialogButtons::kOk);
-    return false;
-  }
-  if (selected_slot_ == kNoSlot) {
-    dialogs_.ShowMessage("물체를 선택하고 로드해 주세요.", "오류-_-;", plat::DialogButtons::kOk);
-    return false;
-  }
-  return true;
+ObjectSelection MapDocument::CheckObjectSelection(int slot) const {
+  if (!file_open_) return ObjectSelection::kNoMap;
+  if (!IsSlot(slot)) return ObjectSelection::kNoSlot;
+  return ObjectSelection::kReady;
 }
 
-void MapDocument::EmptyObjectSlot() {
-  if (!CheckObjectSelection()) return;
-  FreeSlot(selected_slot_);
-  MatterRecord& record = map_.matters[static_cast<size_t>(selected_slot_)];
+ObjectSelection MapDocument::EmptyObjectSlot(int slot) {
+  const ObjectSelection selection = CheckObjectSelection(slot);
+  if (selection != ObjectSelection::kReady) return selection;
+  FreeSlot(slot);
+  MatterRecord& record = map_.matters[static_cast<size_t>(slot)];
   record.points.clear();
   record.ref = -1;
+  return selection;
 }
 
-void MapDocument::ClearObjectPoints() {
-  if (!CheckObjectSelection()) return;
-  MatterRecord& record = map_.matters[static_cast<size_t>(selected_slot_)];
+ObjectSelection MapDocument::ClearObjectPoints(int slot) {
+  const ObjectSelection selection = CheckObjectSelection(slot);
+  if (selection != ObjectSelection::kReady) return selection;
+  MatterRecord& record = map_.matters[static_cast<size_t>(slot)];
   if (record.used && (!record.points.empty() || record.ref != -1)) modified_ = true;
-  slot_marked_[static_cast<size_t>(selected_slot_)] = true;
+  slot_marked_[static_cast<size_t>(slot)] = true;
   object_loaded_ = false;
   record.points.clear();
   record.ref = -1;
+  return selection;
 }

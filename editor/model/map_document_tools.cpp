@@ -17,67 +17,65 @@ CellKind MapDocument::PickKind(int x, int y) const {
   return Contains(column, row) ? map_.lower.At(column, row).kind : CellKind::kNone;
 }
 
-void MapDocument::ApplyTool(int x, int y, CellKind kind_under) {
-  if (!file_open_ || mode_ == ToolMode::kPoint) return;
+void MapDocument::ApplyTool(int x, int y, CellKind kind_under, const ToolChoice& tool, bool held) {
+  if (!file_open_ || tool.mode == ToolMode::kPoint) return;
   const int column = x / kCellSize;
   const int row = y / kCellSize;
   if (!Contains(column, row)) return;
-  if (mode_ != ToolMode::kOneCell) DropPendingGate();
+  if (tool.mode != ToolMode::kOneCell) DropPendingGate();
 
-  switch (mode_) {
+  const CellKind kind = tool.kind;
+  switch (tool.mode) {
     case ToolMode::kOneCell:
-      if (kind_ == CellKind::kNone) return;
-      if (kind_ == CellKind::kGate) {
+      if (kind == CellKind::kNone) return;
+      if (kind == CellKind::kGate) {
         PlaceGate(column, row);
-      } else if (kind_ == CellKind::kOneWay) {
+      } else if (kind == CellKind::kOneWay) {
         CycleOneWay(column, row);
       } else {
         if (kind_under == CellKind::kGate) {
-          RemoveGate(column, row);
+          RemoveGate(column, row, kind);
         } else {
-          SetCell(column, row);
+          SetCell(column, row, kind);
         }
         DropPendingGate();
       }
       break;
     case ToolMode::kFill:
-      if (kind_ == CellKind::kNone || kind_ == CellKind::kGate || kind_ == map_.lower.At(column, row).kind) return;
-      Fill(column, row, kind_under);
+      if (kind == CellKind::kNone || kind == CellKind::kGate || kind == map_.lower.At(column, row).kind) return;
+      Fill(column, row, kind_under, kind);
       break;
     case ToolMode::kFillAll:
-      if (kind_ == CellKind::kNone || kind_ == CellKind::kGate) return;
-      FillAll();
+      if (kind == CellKind::kNone || kind == CellKind::kGate) return;
+      FillAll(kind);
       break;
     case ToolMode::kObject:
-      PlaceObject(column, row);
+      PlaceObject(column, row, tool.slot);
       break;
     case ToolMode::kEraser:
-      EraseObjectPoints(column, row);
+      EraseObjectPoints(column, row, tool.slot);
       break;
     case ToolMode::kPoint:
       break;
   }
   modified_ = true;
-  last_cell_ = mouse_down_ ? IntPoint{column, row} : IntPoint{-1, -1};
+  last_cell_ = held ? IntPoint{column, row} : IntPoint{-1, -1};
 }
 
-void MapDocument::SetCell(int x, int y) {
-  if (kind_ == CellKind::kNone) return;
+void MapDocument::SetCell(int x, int y, CellKind kind) {
+  if (kind == CellKind::kNone) return;
   LowerShellCell& cell = map_.lower.At(x, y);
-  if (kind_ != CellKind::kPaper && cell.kind == kind_) return;
+  if (kind != CellKind::kPaper && cell.kind == kind) return;
   if (IntPoint{x, y} == last_cell_) return;
   last_cell_ = {x, y};
-  cell = {.kind = kind_, .tile = KindToCode(kind_, random_)};
-  RetileAround(x, y, kind_);
+  cell = {.kind = kind, .tile = KindToCode(kind, random_)};
+  RetileAround(x, y, kind);
   RecordUndoLevel();
 }
 
 void MapDocument::PaintCell(int x, int y, CellKind kind) {
-  const CellKind chosen = kind_;
-  kind_ = kind;
   last_cell_ = {-1, -1};
-  SetCell(x, y);
-  kind_ = chosen;
+  SetCell(x, y, kind);
 }
 
 void MapDocument::RetileAround(int x, int y, CellKind placed) {
@@ -100,7 +98,7 @@ void MapDocument::PlaceGate(int x, int y) {
   GateCell first = pending_gate_;
   // An end of an older pair leaves that pair first, so that no gate cell is left without its partner.
   for (const IntPoint end : {IntPoint{first.x, first.y}, IntPoint{x, y}}) {
-    if (map_.lower.At(end.x, end.y).kind == CellKind::kGate) RemoveGate(end.x, end.y);
+    if (map_.lower.At(end.x, end.y).kind == CellKind::kGate) RemoveGate(end.x, end.y, CellKind::kGate);
   }
   map_.gates.At(x, y) = {.used = true,
                          .x = x,
@@ -118,7 +116,7 @@ void MapDocument::PlaceGate(int x, int y) {
   gate_waiting_ = false;
 }
 
-void MapDocument::RemoveGate(int x, int y) {
+void MapDocument::RemoveGate(int x, int y, CellKind kind) {
   // The partner is read also from a record no longer in use (an undo may have brought its gate back). It
   // is changed only when its own record names this cell: a stale end must not break up another pair.
   const IntPoint partner{map_.gates.At(x, y).partner_x, map_.gates.At(x, y).partner_y};
@@ -128,55 +126,55 @@ void MapDocument::RemoveGate(int x, int y) {
                                map_.lower.At(partner.x, partner.y).kind == CellKind::kGate;
   map_.gates.At(x, y).used = false;
   if (linked) map_.gates.At(partner.x, partner.y).used = false;
-  SetCell(x, y);
+  SetCell(x, y, kind);
   if (partner_is_gate) PaintCell(partner.x, partner.y, CellKind::kEmpty);
 }
 
 void MapDocument::CycleOneWay(int x, int y) {
   LowerShellCell& cell = map_.lower.At(x, y);
   if (cell.kind == CellKind::kGate) {
-    RemoveGate(x, y);
+    RemoveGate(x, y, CellKind::kOneWay);
     return;
   }
   if (cell.kind != CellKind::kOneWay) {
-    SetCell(x, y);
+    SetCell(x, y, CellKind::kOneWay);
     return;
   }
   cell.tile = NextOneWayTile(cell.tile);
 }
 
-void MapDocument::Fill(int x, int y, CellKind kind_under) {
+void MapDocument::Fill(int x, int y, CellKind kind_under, CellKind kind) {
   if (kind_under == CellKind::kGate) {
-    RemoveGate(x, y);
+    RemoveGate(x, y, kind);
     return;
   }
-  map_.lower.At(x, y) = {.kind = kind_, .tile = KindToCode(kind_, random_)};
+  map_.lower.At(x, y) = {.kind = kind, .tile = KindToCode(kind, random_)};
   fill_list_.assign(1, {x, y});
-  if (kind_under != kind_) FloodFill(kind_under);
-  RefreshFilledEdges();
+  if (kind_under != kind) FloodFill(kind_under, kind);
+  RefreshFilledEdges(kind);
   fill_list_.clear();
 }
 
-void MapDocument::FloodFill(CellKind replaced) {
+void MapDocument::FloodFill(CellKind replaced, CellKind kind) {
   // Breadth first over the preallocated list: every filled cell stops having the replaced kind, so each
   // cell of the map is listed at most once.
-  const bool paper = kind_ == CellKind::kPaper;
-  const int shared_code = paper ? 0 : KindToCode(kind_, random_);
+  const bool paper = kind == CellKind::kPaper;
+  const int shared_code = paper ? 0 : KindToCode(kind, random_);
   for (size_t next = 0; next < fill_list_.size(); ++next) {
     const IntPoint from = fill_list_[next];
     for (const IntPoint step : kFillSteps) {
       const IntPoint cell{from.x + step.x, from.y + step.y};
       if (!Contains(cell.x, cell.y) || map_.lower.At(cell.x, cell.y).kind != replaced) continue;
-      map_.lower.At(cell.x, cell.y) = {.kind = kind_, .tile = paper ? KindToCode(kind_, random_) : shared_code};
+      map_.lower.At(cell.x, cell.y) = {.kind = kind, .tile = paper ? KindToCode(kind, random_) : shared_code};
       fill_list_.push_back(cell);
     }
   }
 }
 
-void MapDocument::RefreshFilledEdges() {
+void MapDocument::RefreshFilledEdges(CellKind kind) {
   EdgeAutoTiling tiling(map_.lower, map_.edges, map_.width, map_.height, random_);
   for (const IntPoint cell : fill_list_) {
-    if (kind_ == CellKind::kPaper) {
+    if (kind == CellKind::kPaper) {
       tiling.TileEdgesAround(cell.x, cell.y);
     } else {
       map_.edges.At(cell.x, cell.y).used = false;
@@ -184,13 +182,13 @@ void MapDocument::RefreshFilledEdges() {
   }
 }
 
-void MapDocument::FillAll() {
+void MapDocument::FillAll(CellKind kind) {
   EdgeAutoTiling tiling(map_.lower, map_.edges, map_.width, map_.height, random_);
   for (int x = 0; x < map_.width; ++x) {
     for (int y = 0; y < map_.height; ++y) {
-      if (map_.lower.At(x, y).kind == CellKind::kGate) RemoveGate(x, y);
-      map_.lower.At(x, y) = {.kind = kind_, .tile = KindToCode(kind_, random_)};
-      if (kind_ == CellKind::kPaper) {
+      if (map_.lower.At(x, y).kind == CellKind::kGate) RemoveGate(x, y, kind);
+      map_.lower.At(x, y) = {.kind = kind, .tile = KindToCode(kind, random_)};
+      if (kind == CellKind::kPaper) {
         tiling.TileEdgesAround(x, y);
       } else {
         map_.edges.At(x, y).used = false;

@@ -102,7 +102,7 @@ bool StageWorld::PlaceTool(int x, int y, CellKind kind_under) {
   }
   if (!PointerOnField()) return false;
   const IntPoint cell = CellUnder(x, y);
-  if (!map_.Contains(cell) || !map_.lower.At(cell.x, cell.y).editable) return false;
+  if (!map_.Contains(cell) || map_.covers.At(cell.x, cell.y).covered) return false;
   if (cell == map_.start || cell == map_.end || cell == last_placed_) return false;
   if (!UseTool(kind_under)) return false;
 
@@ -121,9 +121,11 @@ bool StageWorld::UseTool(CellKind kind_under) {
   ToolUse& use = map_.tool_uses[*tool];
   if (use.remaining < 1 || (digging && kind_under != CellKind::kPaper)) return false;
   --use.remaining;
-  std::array<bool, kToolCount> taken{};
-  taken[*tool] = true;
-  history_.Push(map_.lower, map_.edges, taken);
+  WorldSnapshot& step = history_.Push();
+  step.lower = map_.lower;
+  step.edges = map_.edges;
+  step.taken = {};
+  step.taken[*tool] = true;
   return true;
 }
 

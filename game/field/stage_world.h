@@ -100,6 +100,7 @@ class StageWorld : public Singleton<StageWorld>, public Sprite {
   IntPoint GetEndCell() const { return map_.end; }
   const LowerLayer& GetLowerLayer() const { return map_.lower; }
   const EdgeLayer& GetEdgeLayer() const { return map_.edges; }
+  const CoverLayer& GetCovers() const { return map_.covers; }
   const std::array<MatterRecord, kMatterSlots>& GetMatters() const { return map_.matters; }
   const GateLayer& GetGates() const { return map_.gates; }
   const std::string& GetLowerAtlas() const { return map_.lower_atlas; }
@@ -152,7 +153,7 @@ class StageWorld : public Singleton<StageWorld>, public Sprite {
   int margin_x_ = 0;
   int margin_y_ = 0;
   bool loaded_ = false;
-  UndoHistory history_;
+  UndoHistory history_{kUndoSteps};
   float undo_timer_ = 0;
   int animation_frame_ = 0;
   float animation_clock_ = 0;

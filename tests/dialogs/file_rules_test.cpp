@@ -69,6 +69,14 @@ struct TypedCase {
   const char* result;  // the chosen name, or the folder entered relative to the test folder
 };
 
+TEST_F(FileRulesTest, FoldersAreNamedByTheirPathFromTheStartFolder) {
+  using plat::sdl::FolderLabel;
+  EXPECT_EQ(FolderLabel(folder_, folder_), ".");
+  EXPECT_EQ(FolderLabel(folder_ / "data", folder_), "data");
+  EXPECT_EQ(FolderLabel(folder_ / "data" / "data", folder_ / "."), "data/data");
+  EXPECT_EQ(FolderLabel(folder_, folder_ / "data"), folder_.string()) << "above the start folder";
+}
+
 TEST_F(FileRulesTest, TypedNamesFollowTheOpenAndSaveRules) {
   constexpr PickPurpose kOpen = PickPurpose::kOpen;
   constexpr PickPurpose kSave = PickPurpose::kSave;

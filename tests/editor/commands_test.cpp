@@ -3,6 +3,7 @@
 
 #include "editor/editor_fixture.h"
 #include "editor/kind_radios.h"
+#include "platform/images/image.h"
 
 namespace {
 
@@ -93,12 +94,12 @@ TEST(EditorCommandTable, CommandsAndTheSelectionRulesThatFollowThem) {
     SCOPED_TRACE(c.name);
     EditorHarness fresh;
     fresh.Click(c.clicks);
-    const MapDocument& document = fresh.Document();
-    EXPECT_EQ(document.GetKind(), c.kind);
-    EXPECT_EQ(document.GetMode(), c.mode);
-    EXPECT_EQ(document.GetSelectedSlot(), c.slot);
-    EXPECT_EQ(document.IsLayerMode(), c.layer);
-    EXPECT_EQ(document.IsObjectMode(), c.object);
+    const ToolSelection& selection = fresh.Selection();
+    EXPECT_EQ(selection.tool.kind, c.kind);
+    EXPECT_EQ(selection.tool.mode, c.mode);
+    EXPECT_EQ(selection.tool.slot, c.slot);
+    EXPECT_EQ(selection.layer_mode, c.layer);
+    EXPECT_EQ(selection.object_mode, c.object);
     for (const int id : c.checked) EXPECT_TRUE(fresh.shell_.IsChecked(id)) << id;
     for (const int id : c.unchecked) EXPECT_FALSE(fresh.shell_.IsChecked(id)) << id;
   }
@@ -150,7 +151,7 @@ TEST_F(EditorTest, NewMapDialogClampsItsSizesAndSeveralMayBeOpen) {
     dialogs_.QueueMessageAnswer(plat::DialogAnswer::kNo);
     Click({kNew});
   }
-  EXPECT_EQ(shell_.OpenDialogs().size(), 2u);
+  ASSERT_EQ(shell_.OpenDialogs().size(), 2u);
   const int first = shell_.OpenDialogs()[0];
   shell_.ClickInDialog(first, kCancel);
   app_->HandleUserEvents();
@@ -194,6 +195,7 @@ TEST(EditorEyedropperTable, RightClickPicksTheKindUnderThePointer) {
       {"filth", 60, 60, CellKind::kFilth, CellKind::kFilth, kKindFilth},
       {"trap", 60, 60, CellKind::kTrap, CellKind::kTrap, kKindTrap},
       {"off the map keeps the kind", 400, 60, CellKind::kFilth, CellKind::kMud, 0},
+      {"a cell off the diagonal, not its mirror", 170, 10, CellKind::kTrap, CellKind::kTrap, kKindTrap},
   };
   for (const EyedropperCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -203,7 +205,7 @@ TEST(EditorEyedropperTable, RightClickPicksTheKindUnderThePointer) {
     fresh.ClickView(c.x, c.y);
     fresh.Click({363});
     fresh.ClickView(c.x, c.y, true);
-    EXPECT_EQ(fresh.Document().GetKind(), c.kind_after);
+    EXPECT_EQ(fresh.Selection().tool.kind, c.kind_after);
     for (int id : {360, 361, 362, 363, 364, 365, 366, kKindGate, 368, 369, 370}) {
       EXPECT_EQ(fresh.shell_.IsChecked(id), id == c.checked) << id;
     }
@@ -217,17 +219,61 @@ TEST_F(EditorTest, RightClickOnAGateEndPicksTheGate) {
   ClickView(100, 100);
   Click({361});
   ClickView(100, 100, true);
-  EXPECT_EQ(Document().GetKind(), CellKind::kGate);
+  EXPECT_EQ(Selection().tool.kind, CellKind::kGate);
   EXPECT_TRUE(shell_.IsChecked(kKindGate));
 }
 
-TEST_F(EditorTest, RightClickInObjectModeOnlyFreesTheSlot) {
-  NewMap("10", "10");
-  Click({303});
+// An editor whose folder holds an object image, with a 10 by 10 map.
+class EditorObjectTest : public ::testing::Test, public EditorHarness {
+ protected:
+  EditorObjectTest()
+      : EditorHarness(nullptr, [](test_support::DataFolder& folder) {
+          const plat::Image image{240, 240, std::vector<uint32_t>(240 * 240, 0xFF808080)};
+          folder.Write("rock.dds", plat::EncodeDds(image));
+        }) {
+    NewMap("10", "10");
+  }
+  void LoadInto(int slot_button) {
+    dialogs_.QueueOpenFile(plat::PickedFile{folder_.Path(), "rock.dds"});
+    Click({slot_button, kLoadObject});
+  }
+  const MatterRecord& Slot(int slot) { return Document().GetMap().matters[static_cast<size_t>(slot)]; }
+};
+
+TEST_F(EditorObjectTest, RightClickInObjectModeOnlyFreesTheSlot) {
+  LoadInto(303);
+  ClickView(130, 130);
+  ASSERT_TRUE(Slot(3).used);
+  ASSERT_EQ(Document().GetMap().matter_count, 1);
   ClickView(30, 30, true);
-  EXPECT_EQ(Document().GetKind(), CellKind::kNone);
+  EXPECT_EQ(Selection().tool.kind, CellKind::kNone);
   EXPECT_FALSE(Document().IsObjectLoaded());
-  EXPECT_EQ(Document().GetSelectedSlot(), 3);
+  EXPECT_EQ(Selection().tool.slot, 3);
+  EXPECT_FALSE(Slot(3).used);
+  EXPECT_FALSE(Document().IsSlotMarked(3));
+  EXPECT_EQ(Document().GetMap().matter_count, 0);
+}
+
+TEST_F(EditorObjectTest, EachPlacementNeedsAFreshLoad) {
+  LoadInto(303);
+  ClickView(130, 130);
+  ASSERT_TRUE(Slot(3).used);
+  const std::vector<MatterPoint> placed = Slot(3).points;
+  ClickView(10, 10);
+  EXPECT_EQ(Slot(3).points, placed) << "the image was placed already";
+  LoadInto(303);
+  ClickView(10, 10);
+  EXPECT_NE(Slot(3).points, placed);
+}
+
+TEST_F(EditorTest, SlotCommandsTellWhyTheyCannotAct) {
+  Click({kLoadObject});
+  NewMap("10", "10");
+  Click({kEmptySlot});
+  Click({kClearSlot});
+  EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"vmz 파일이 열려 있지 않네요.", "물체를 선택하고 로드해 주세요.",
+                                                  "물체를 선택하고 로드해 주세요."}));
+  for (const plat::MessageBoxCall& box : dialogs_.MessageBoxes()) EXPECT_EQ(box.title, "오류-_-;");
 }
 
 TEST_F(EditorTest, StrokesPaintOnlyWhileTheLeftButtonIsHeld) {
@@ -245,6 +291,32 @@ TEST_F(EditorTest, StrokesPaintOnlyWhileTheLeftButtonIsHeld) {
   Click({kModePoint});
   ClickView(77, 5);
   EXPECT_EQ(map.lower.At(3, 0).kind, CellKind::kEmpty) << "point mode sends no clicks";
+}
+
+TEST_F(EditorTest, AStrokeEndsWhenThePointerLeavesTheView) {
+  NewMap("10", "10");
+  Click({362, kModeOneCell});
+  using Kind = plat::ShellEvent::Kind;
+  Send({.kind = Kind::kViewLeftDown, .x = 5, .y = 5});
+  Send({.kind = Kind::kMainDialogMove, .x = 900, .y = 5});
+  Send({.kind = Kind::kViewMove, .x = 29, .y = 5});  // back in with the button still held
+  EXPECT_EQ(Document().GetMap().lower.At(0, 0).kind, CellKind::kStone);
+  EXPECT_EQ(Document().GetMap().lower.At(1, 0).kind, CellKind::kEmpty);
+}
+
+TEST_F(EditorTest, AFastDragPaintsEveryCellItCrosses) {
+  NewMap("10", "10");
+  Click({362, kModeOneCell});
+  using Kind = plat::ShellEvent::Kind;
+  Send({.kind = Kind::kViewLeftDown, .x = 5, .y = 5});
+  Send({.kind = Kind::kViewMove, .x = 220, .y = 5});
+  Send({.kind = Kind::kViewMove, .x = 220, .y = 100});
+  Send({.kind = Kind::kViewLeftUp, .x = 220, .y = 100});
+  const StageMap& map = Document().GetMap();
+  for (int column = 0; column < 10; ++column) EXPECT_EQ(map.lower.At(column, 0).kind, CellKind::kStone) << column;
+  for (int row = 1; row < 5; ++row) EXPECT_EQ(map.lower.At(9, row).kind, CellKind::kStone) << row;
+  EXPECT_EQ(map.lower.At(8, 1).kind, CellKind::kEmpty);
+  EXPECT_EQ(Document().GetUndoCount(), 1 + 14) << "each cell once";
 }
 
 TEST_F(EditorTest, UndoStepsBackThroughPaintedCells) {

@@ -70,6 +70,7 @@ class EditorHarness {
   }
 
   MapDocument& Document() { return GetMapEditScene()->Document(); }
+  ToolSelection& Selection() { return GetMapEditScene()->Selection(); }
   std::vector<std::string> BoxTexts() const {
     std::vector<std::string> texts;
     for (const plat::MessageBoxCall& box : dialogs_.MessageBoxes()) texts.push_back(box.text);

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "editor/editor_fixture.h"
+#include "platform/fakes/recording_renderer.h"
+#include "platform/images/image.h"
 #include "stagemap/stage_map_reader.h"
 
 namespace {
@@ -156,6 +158,7 @@ TEST_F(EditorTest, OpenShowsTheFilesPointsAndLimitsAndAFailedOpenKeepsTheMap) {
   dialogs_.QueueOpenFile(plat::PickedFile{folder_.Path(), "broken.vmz"});
   Click({kOpen});
   EXPECT_EQ(BoxTexts().back(), "broken.vmz 파일을 열지 못했습니다.");
+  EXPECT_EQ(dialogs_.MessageBoxes().back().title, "Open Error");
   EXPECT_FALSE(shell_.QuitRequested());
   EXPECT_EQ(Document().GetWidth(), 40) << "the open map stays";
 }
@@ -195,6 +198,33 @@ TEST_F(EditorTest, AMapSavedIntoMapdataIsReadByTheGame) {
   EXPECT_EQ(gate.partner_y, 12);
   EXPECT_EQ(played->lower.At(16, 2).tile, 33) << "clicked twice: the second direction";
   EXPECT_EQ(played->end, (IntPoint{29, 19}));
+}
+
+// A map's images are freed when New, Open or Close replaces the map, so a session may load far more
+// distinct images than one map holds.
+TEST(EditorImages, NewAndCloseFreeTheImagesOfTheMapTheyReplace) {
+  constexpr int kImages = 60;
+  const auto name = [](int i) { return "object" + std::to_string(i) + ".dds"; };
+  plat::RenderLog log;
+  EditorHarness editor([&log] { return std::make_unique<plat::RecordingRenderer>(log); },
+                       [&name](test_support::DataFolder& folder) {
+                         const plat::Image image{24, 24, std::vector<uint32_t>(24 * 24, 0xFF808080)};
+                         for (int i = 0; i < kImages; ++i) folder.Write(name(i), plat::EncodeDds(image));
+                       });
+  for (int i = 0; i < kImages; ++i) {
+    if (i % 10 == 0) {
+      if (editor.Document().IsModified()) editor.dialogs_.QueueMessageAnswer(DialogAnswer::kNo);
+      editor.NewMap("10", "10");
+    }
+    editor.dialogs_.QueueOpenFile(plat::PickedFile{editor.folder_.Path(), name(i)});
+    editor.Click({kFirstSlot + i % 10, kLoadObject});
+    ASSERT_TRUE(editor.Document().IsObjectLoaded()) << name(i);
+  }
+  for (const std::string& text : editor.BoxTexts()) EXPECT_EQ(text, kDiscard);
+  const int alive_with_map = log.textures_alive;
+  editor.dialogs_.QueueMessageAnswer(DialogAnswer::kNo);
+  editor.Click({kClose});
+  EXPECT_EQ(log.textures_alive, alive_with_map - 10);
 }
 
 }  // namespace

@@ -39,7 +39,7 @@ TEST(Layer, CopiesAndClearsAsOverTheWholeRoom) {
 
 TEST(Layer, ClearEmptiesAFilledLayer) {
   LowerLayer layer;
-  layer.Fill({CellKind::kStone, 7, false});
+  layer.Fill({CellKind::kStone, 7});
   layer.Clear();
   EXPECT_EQ(layer, LowerLayer{});
 }

@@ -39,7 +39,7 @@ TEST(StageMapReader, GridsReadNumbersAcrossAnyLineBreaks) {
   const std::optional<StageMap> map =
       Read("*MAX_SHELL_WIDTH_HEIGHT 3 2\r\n*LOWER_SHELL\r\n20\r\n2\t7 2\r\n\r\n   21 2 8 8 8\r\n*END_POINT 2 1\r\n");
   ASSERT_TRUE(map);
-  EXPECT_EQ(map->lower.At(0, 0), (LowerShellCell{CellKind::kPaper, 20, true}));
+  EXPECT_EQ(map->lower.At(0, 0), (LowerShellCell{CellKind::kPaper, 20}));
   EXPECT_EQ(map->lower.At(2, 0).kind, CellKind::kStone);
   EXPECT_EQ(map->lower.At(1, 1).kind, CellKind::kPaper);
   EXPECT_EQ(map->lower.At(2, 1).kind, CellKind::kEmpty);
@@ -104,9 +104,9 @@ TEST(StageMapReader, ObjectSlotsKeepTheirNumbersAndCoverTheirCells) {
   EXPECT_TRUE(slot.used);
   EXPECT_EQ(slot.image, "image\\b.dds");
   EXPECT_EQ(slot.points, (std::vector<MatterPoint>{{2, 1, 12}, {0, 1, 3}}));
-  EXPECT_FALSE(map->lower.At(2, 1).editable);
-  EXPECT_FALSE(map->lower.At(0, 1).editable);
-  EXPECT_TRUE(map->lower.At(1, 1).editable);
+  EXPECT_TRUE(map->covers.At(2, 1).covered);
+  EXPECT_TRUE(map->covers.At(0, 1).covered);
+  EXPECT_FALSE(map->covers.At(1, 1).covered);
   EXPECT_EQ(map->matter_count, 1);
 }
 

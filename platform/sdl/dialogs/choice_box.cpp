@@ -10,6 +10,8 @@ namespace {
 constexpr float kMinButtonWidth = 72.0f;
 constexpr float kButtonHeight = 26.0f;
 constexpr float kFocusBorder = 2.0f;
+// What a window manager's title bar takes besides the title: an icon and three buttons.
+constexpr float kTitleBarRoom = 110.0f;
 
 bool KeyPressed(ImGuiKey key) { return ImGui::IsKeyPressed(ImGui::GetKeyIndex(key)); }
 
@@ -76,9 +78,12 @@ size_t RunChoiceBox(ModalState& modal, std::string_view title, std::string_view 
   size_t answer = dismissed;
   size_t focus = 0;
   DialogWindow window(modal, title);
+  window.AddGlyphsOf(title);
   window.AddGlyphsOf(text);
   for (std::string_view label : labels) window.AddGlyphsOf(label);
   window.Run([&](const DialogKeys& keys) {
+    // The box is as wide as its title bar needs, so that a short text does not cut the title off.
+    ImGui::Dummy(ImVec2(ImGui::CalcTextSize(title.data(), title.data() + title.size()).x + kTitleBarRoom, 0));
     const float line_start = ImGui::GetCursorPosX();
     if (warning) DrawWarningSign();
     DrawText(text);

@@ -71,7 +71,7 @@ class FilePicker {
  private:
   void ShowFolder(fs::path folder) {
     folder_ = std::move(folder);
-    folder_label_ = folder_.has_filename() ? folder_.filename().string() : folder_.string();
+    folder_label_ = FolderLabel(folder_, fs::current_path());
     entries_ = ListFolder(folder_, request_.extension);
     if (request_.stay_in_folder) std::erase_if(entries_, [](const FolderEntry& entry) { return entry.is_folder; });
     window_.AddGlyphsOf(folder_label_);

@@ -26,6 +26,12 @@ fs::path NormalFolder(const fs::path& folder) {
   return normal;
 }
 
+std::string FolderLabel(const fs::path& folder, const fs::path& base) {
+  const fs::path from_base = NormalFolder(folder).lexically_relative(NormalFolder(base));
+  const bool inside = !from_base.empty() && *from_base.begin() != "..";
+  return inside ? from_base.string() : NormalFolder(folder).string();
+}
+
 bool HasExtension(std::string_view name, std::string_view extension) {
   if (extension.empty()) return true;
   if (name.size() <= extension.size()) return false;

@@ -16,6 +16,11 @@ struct FolderEntry {
 // The folder as a picker shows it: absolute, without "." or ".." parts or a trailing separator.
 std::filesystem::path NormalFolder(const std::filesystem::path& folder);
 
+// How a picker names `folder` after "찾는 위치:": its path from `base` (the folder the program started in),
+// "." for the base itself, so that a folder and a sub-folder of the same name differ; a folder outside
+// the base by its whole path.
+std::string FolderLabel(const std::filesystem::path& folder, const std::filesystem::path& base);
+
 // True when `name` ends in "." and the extension, without regard to case; an empty extension matches all.
 bool HasExtension(std::string_view name, std::string_view extension);
 

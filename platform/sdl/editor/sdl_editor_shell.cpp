@@ -15,6 +15,7 @@
 #include "platform/sdl/editor/view_scroll_bar.h"
 #include "platform/sdl/render/renderer_handle.h"
 #include "platform/sdl/render/sdl_renderer.h"
+#include "platform/sdl/window/pointer_position.h"
 #include "platform/sdl/window/window_icon.h"
 #include "platform/sdl/window/x11_window_name.h"
 
@@ -180,10 +181,14 @@ void SdlEditorShell::DispatchMouse(const SDL_Event& event) {
     Post({.kind = Kind::kViewLeftUp,
           .x = event.button.x - static_cast<int>(origin.x),
           .y = event.button.y - static_cast<int>(origin.y)});
-  } else if (event.type == SDL_MOUSEMOTION && stroke_ && (event.motion.state & SDL_BUTTON_LMASK) != 0) {
+  } else if (event.type == SDL_MOUSEMOTION) {
     const int x = event.motion.x - static_cast<int>(origin.x);
     const int y = event.motion.y - static_cast<int>(origin.y);
-    if (InView(x, y)) Post({.kind = Kind::kViewMove, .x = x, .y = y});
+    if (!InView(x, y)) {
+      Post({.kind = Kind::kMainDialogMove, .x = x, .y = y});
+    } else if (stroke_ && (event.motion.state & SDL_BUTTON_LMASK) != 0) {
+      Post({.kind = Kind::kViewMove, .x = x, .y = y});
+    }
   }
 }
 
@@ -205,15 +210,9 @@ bool SdlEditorShell::HasFocus() const {
 }
 
 PointF SdlEditorShell::CursorPosition() const {
-  if (!window_) return {};
-  int mouse_x = 0;
-  int mouse_y = 0;
-  int window_x = 0;
-  int window_y = 0;
-  SDL_GetGlobalMouseState(&mouse_x, &mouse_y);
-  SDL_GetWindowPosition(window_.get(), &window_x, &window_y);
+  const PointF pointer = PointerInWindow(window_.get());
   const PointF origin = ViewOrigin();
-  return {static_cast<float>(mouse_x - window_x) - origin.x, static_cast<float>(mouse_y - window_y) - origin.y};
+  return {pointer.x - origin.x, pointer.y - origin.y};
 }
 
 void SdlEditorShell::Present() {

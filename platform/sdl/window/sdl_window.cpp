@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "platform/sdl/render/sdl_renderer.h"
+#include "platform/sdl/window/pointer_position.h"
 #include "platform/sdl/window/sdl_input.h"
 #include "platform/sdl/window/window_icon.h"
 
@@ -98,21 +99,8 @@ bool SdlWindow::HasFocus() const {
 }
 
 PointF SdlWindow::CursorPosition() const {
-  // Over the window, the position that SDL's own pointer events keep current; elsewhere the desktop's, which
-  // some X servers only refresh on certain pointer events.
-  if (window_ && SDL_GetMouseFocus() == window_.get()) {
-    int x = 0;
-    int y = 0;
-    SDL_GetMouseState(&x, &y);
-    return ToFramePoint(Fit(), static_cast<float>(x), static_cast<float>(y));
-  }
-  int screen_x = 0;
-  int screen_y = 0;
-  SDL_GetGlobalMouseState(&screen_x, &screen_y);
-  int client_x = 0;
-  int client_y = 0;
-  if (window_) SDL_GetWindowPosition(window_.get(), &client_x, &client_y);
-  return ToFramePoint(Fit(), static_cast<float>(screen_x - client_x), static_cast<float>(screen_y - client_y));
+  const PointF pointer = PointerInWindow(window_.get());
+  return ToFramePoint(Fit(), pointer.x, pointer.y);
 }
 
 FrameFit SdlWindow::Fit() const {

@@ -3,22 +3,21 @@
 #include <gtest/gtest.h>
 
 #include "editor/model/map_document.h"
-#include "platform/fakes/fake_dialogs.h"
 #include "platform/fakes/scripted_random.h"
 
-// A document over scripted randomness and recording dialogs, with a click helper in cells.
+// A document over scripted randomness, with a click helper in cells that paints with `tool`.
 class DocumentFixture : public testing::Test {
  protected:
   // A click (no drag) in the middle of a cell with the given kind and mode.
   void Click(CellKind kind, ToolMode mode, int column, int row) {
-    document.SetKind(kind);
-    document.SetMode(mode);
+    tool.kind = kind;
+    tool.mode = mode;
     ClickAt(column, row);
   }
   void ClickAt(int column, int row) {
     const int x = column * MapDocument::kCellSize + 12;
     const int y = row * MapDocument::kCellSize + 12;
-    document.ApplyTool(x, y, document.PickKind(x, y));
+    document.ApplyTool(x, y, document.PickKind(x, y), tool, held);
   }
   // Lets enough time pass for the next undo request to be granted, then asks for it.
   void PressUndo() {
@@ -31,7 +30,8 @@ class DocumentFixture : public testing::Test {
   const GateCell& Gate(int column, int row) const { return document.GetMap().gates.At(column, row); }
   const MatterRecord& Slot(int slot) const { return document.GetMap().matters[static_cast<size_t>(slot)]; }
 
+  ToolChoice tool;    // the tool the clicks paint with
+  bool held = false;  // clicks are moves of a stroke
   plat::ScriptedRandom random;
-  plat::FakeDialogs dialogs;
-  MapDocument document{random, dialogs};
+  MapDocument document{random};
 };

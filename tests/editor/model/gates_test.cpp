@@ -57,7 +57,6 @@ TEST_F(Gates, PaintingOverAnEndRemovesThePair) {
   EXPECT_EQ(Lower(1, 1).kind, CellKind::kEmpty) << "the partner becomes ground";
   EXPECT_FALSE(Gate(1, 1).used);
   EXPECT_FALSE(Gate(4, 4).used);
-  EXPECT_EQ(document.GetKind(), CellKind::kStone) << "the chosen kind comes back";
 }
 
 TEST_F(Gates, AnEndBroughtBackByUndoStillFindsItsPartner) {
@@ -73,6 +72,34 @@ TEST_F(Gates, AnEndBroughtBackByUndoStillFindsItsPartner) {
   Click(CellKind::kMud, ToolMode::kOneCell, 9, 9);
   EXPECT_EQ(Lower(9, 9).kind, CellKind::kMud);
   EXPECT_EQ(Lower(0, 0).kind, CellKind::kEmpty) << "the partner named by the unused record";
+}
+
+// A fill over one end takes the pair; the presses that bring both ends back bring the pair back in its one
+// colour, so that the saved map gives the game the same pair.
+TEST_F(Gates, UndoGivesBackThePairAFillTook) {
+  test_support::DataFolder folder;
+  const plat::Files files(folder.Path());
+  random.Queue({3, 5, 7});
+  Click(CellKind::kGate, ToolMode::kOneCell, 1, 1);
+  ClickAt(5, 5);
+  Click(CellKind::kStone, ToolMode::kFill, 5, 5);
+  ASSERT_EQ(Lower(5, 5).kind, CellKind::kStone);
+  ASSERT_FALSE(Gate(1, 1).used);
+
+  for (int press = 0; press < 3 && Lower(5, 5).kind != CellKind::kGate; ++press) PressUndo();
+  ASSERT_EQ(Lower(5, 5).kind, CellKind::kGate);
+  ASSERT_EQ(Lower(1, 1).kind, CellKind::kGate);
+  EXPECT_EQ(Gate(1, 1), (GateCell{true, 1, 1, 5, 5, 12, 0xFF305070u}));
+  EXPECT_EQ(Gate(5, 5), (GateCell{true, 5, 5, 1, 1, 12, 0xFF305070u}));
+
+  ASSERT_EQ(document.SaveMap(files, "undone.vmz"), SaveResult::kSaved);
+  GameLoader game(files, random);
+  ASSERT_TRUE(game.world.LoadMap("undone.vmz"));
+  const GateCell& played = game.world.GetGates().At(1, 1);
+  EXPECT_TRUE(played.used);
+  EXPECT_EQ((IntPoint{played.partner_x, played.partner_y}), (IntPoint{5, 5}));
+  EXPECT_EQ(game.world.GetLowerLayer().At(5, 5).kind, CellKind::kGate);
+  EXPECT_TRUE(GatesPaired(game.world.GetLowerLayer(), game.world.GetGates(), 10, 10));
 }
 
 // One click, or a move with the left button held, with the given kind and mode.
@@ -143,9 +170,9 @@ class GatePairs : public DocumentFixture, public testing::WithParamInterface<Pai
 TEST_P(GatePairs, NoneLeftAlone) {
   document.NewMap(10, 10);
   for (const Stroke& stroke : GetParam().strokes) {
-    document.SetKind(stroke.kind);
-    document.SetMode(stroke.mode);
-    document.SetMouseDown(stroke.held);
+    tool.kind = stroke.kind;
+    tool.mode = stroke.mode;
+    held = stroke.held;
     ClickAt(stroke.cell.x, stroke.cell.y);
   }
   for (const auto& [cell, kind] : GetParam().kinds)

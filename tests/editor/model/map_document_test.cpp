@@ -73,7 +73,7 @@ TEST_F(Document, AnimationStepsOnlyAfterMoreThanAFifthOfASecond) {
     document.FrameMove(0.25f);
     EXPECT_EQ(document.GetAnimationFrame(), frame % MapDocument::kAnimationFrames);
   }
-  MapDocument slow{random, dialogs};
+  MapDocument slow{random};
   const int expected[] = {0, 0, 1, 1, 1, 2};
   for (const int frame : expected) {
     slow.FrameMove(0.1f);

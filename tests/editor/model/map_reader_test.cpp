@@ -58,17 +58,29 @@ TEST_F(MapReader, FilesThatMakeNoMapLeaveTheDocumentAsItWas) {
   };
   document.NewMap(20, 20);
   for (const Case& c : cases) {
-    dialogs = {};
     EXPECT_FALSE(Load(c.text)) << c.name;
     EXPECT_EQ(document.GetWidth(), 20) << c.name;
     EXPECT_TRUE(document.IsModified()) << c.name;
-    ASSERT_EQ(dialogs.MessageBoxes().size(), 1u) << c.name;
-    EXPECT_EQ(dialogs.MessageBoxes()[0].text, "level.vmz 파일을 열지 못했습니다.");
-    EXPECT_EQ(dialogs.MessageBoxes()[0].title, "Open Error");
   }
   EXPECT_FALSE(document.LoadMap(files, "missing.vmz"));
   EXPECT_FALSE(document.LoadMap(files, "../level.vmz"));
   EXPECT_EQ(document.GetWidth(), 20);
+}
+
+TEST_F(MapReader, FieldsWhoseLinesAreMissingKeepTheirEarlierValues) {
+  ASSERT_TRUE(Load(Replace(BaseMap(), "*LOWER_SHELL_URL\tmap.dds", "*LOWER_SHELL_URL\tcave.dds")));
+  document.SetStartPoint({4, 5});
+  document.SetEndPoint({6, 7});
+  document.SetUseLimits({9, 9, 9, 9, 9, 9, 9});
+  std::string text = Replace(BaseMap(), "*END_POINT 3 2", "*END_POINT x");
+  text = Replace(text, "*START_POINT", "*STARTING");
+  text = Replace(text, "*MAXUSE_DIG 1", "");
+  text = Replace(text, "*LOWER_SHELL_URL\tmap.dds", "*LOWER_SHELL_URL");
+  ASSERT_TRUE(Load(text));
+  EXPECT_EQ(document.GetStartPoint(), (IntPoint{4, 5}));
+  EXPECT_EQ(document.GetEndPoint(), (IntPoint{6, 7}));
+  EXPECT_EQ(document.GetUseLimits(), (std::array<int, kToolCount>{9, 2, 3, 4, 5, 6, 7}));
+  EXPECT_EQ(Map().lower_atlas, "cave.dds");
 }
 
 TEST_F(MapReader, CrLfAndLfReadAlike) {
@@ -139,7 +151,7 @@ TEST_F(MapReader, AGateCellWithoutALineChangesOnlyItselfWhenPaintedOver) {
 TEST_F(MapReader, ADragPairsANewEndWithAGateCellWithoutALine) {
   ASSERT_TRUE(Load(BaseMap()));
   Click(CellKind::kGate, ToolMode::kOneCell, 0, 0);
-  document.SetMouseDown(true);
+  held = true;
   ClickAt(0, 0);
   ClickAt(1, 1);
   EXPECT_EQ(Map().lower.At(0, 0).kind, CellKind::kGate);

@@ -31,8 +31,8 @@ class MapWriter : public DocumentFixture {
     Click(CellKind::kPaper, ToolMode::kOneCell, 1, 0);
     random.Queue({0});  // the first stone picture
     Click(CellKind::kStone, ToolMode::kOneCell, 0, 2);
-    document.SetSelectedSlot(2);
-    ASSERT_TRUE(document.SetObjectImage("tree.dds"));
+    tool.slot = 2;
+    ASSERT_TRUE(document.SetObjectImage("tree.dds", tool.slot));
     Click(CellKind::kNone, ToolMode::kObject, 2, 2);
     document.SetStartPoint({0, 0});
     document.SetEndPoint({2, 0});

@@ -11,8 +11,8 @@ class Objects : public DocumentFixture {
   void SetUp() override { document.NewMap(10, 10); }
 
   void PlaceIn(int slot, std::string_view image, int column, int row) {
-    document.SetSelectedSlot(slot);
-    ASSERT_TRUE(document.SetObjectImage(image));
+    tool.slot = slot;
+    ASSERT_TRUE(document.SetObjectImage(image, tool.slot));
     Click(CellKind::kNone, ToolMode::kObject, column, row);
   }
 };
@@ -46,9 +46,9 @@ TEST_F(Objects, TheEraserRemovesThePointOnTheCell) {
 }
 
 TEST_F(Objects, ImageNamesThatCannotBeWrittenAreRefused) {
-  document.SetSelectedSlot(0);
+  tool.slot = 0;
   for (const char* name : {"../tree.dds", "my tree.dds", "", "image\\tree.dds"}) {
-    EXPECT_FALSE(document.SetObjectImage(name)) << name;
+    EXPECT_FALSE(document.SetObjectImage(name, tool.slot)) << name;
   }
   EXPECT_FALSE(document.IsObjectLoaded());
 }
@@ -62,13 +62,12 @@ TEST_F(Objects, AFiftyFirstImageIsNotPlaced) {
 
 TEST_F(Objects, SlotCommandsCheckTheSelectionFirst) {
   document.CloseMap();
-  document.EmptyObjectSlot();
+  EXPECT_EQ(document.EmptyObjectSlot(tool.slot), ObjectSelection::kNoMap);
   document.NewMap(10, 10);
-  document.ClearObjectPoints();
-  ASSERT_EQ(dialogs.MessageBoxes().size(), 2u);
-  EXPECT_EQ(dialogs.MessageBoxes()[0].text, "vmz 파일이 열려 있지 않네요.");
-  EXPECT_EQ(dialogs.MessageBoxes()[1].text, "물체를 선택하고 로드해 주세요.");
-  EXPECT_EQ(dialogs.MessageBoxes()[1].title, "오류-_-;");
+  tool.slot = MapDocument::kNoSlot;
+  EXPECT_EQ(document.ClearObjectPoints(tool.slot), ObjectSelection::kNoSlot);
+  EXPECT_EQ(document.EmptyObjectSlot(tool.slot), ObjectSelection::kNoSlot);
+  EXPECT_EQ(document.GetMap().matter_count, 0);
 }
 
 TEST_F(Objects, EmptyFreesTheSlotAndClearKeepsIt) {
@@ -76,27 +75,27 @@ TEST_F(Objects, EmptyFreesTheSlotAndClearKeepsIt) {
   PlaceIn(4, "tree.dds", 5, 5);
   document.SetModified(false);
 
-  document.SetSelectedSlot(2);
-  document.ClearObjectPoints();
+  tool.slot = 2;
+  document.ClearObjectPoints(tool.slot);
   EXPECT_TRUE(Slot(2).used);
   EXPECT_TRUE(Slot(2).points.empty());
   EXPECT_EQ(Slot(2).ref, -1);
   EXPECT_TRUE(document.IsSlotMarked(2));
   EXPECT_TRUE(document.IsModified());
 
-  document.SetSelectedSlot(4);
-  document.EmptyObjectSlot();
+  tool.slot = 4;
+  document.EmptyObjectSlot(tool.slot);
   EXPECT_FALSE(Slot(4).used);
   EXPECT_FALSE(document.IsSlotMarked(4));
   EXPECT_EQ(document.GetMap().matter_count, 1);
-  document.EmptyObjectSlot();
+  document.EmptyObjectSlot(tool.slot);
   EXPECT_EQ(document.GetMap().matter_count, 1) << "an empty slot counts once";
 }
 
 TEST_F(Objects, DroppingTheLoadedImageFreesTheSelectedSlot) {
   PlaceIn(6, "tree.dds", 5, 5);
   document.SetModified(false);
-  document.SetObjectLoaded(false);
+  document.SetObjectLoaded(false, tool.slot);
   EXPECT_FALSE(Slot(6).used);
   EXPECT_EQ(document.GetMap().matter_count, 0);
   EXPECT_TRUE(document.IsModified());

@@ -63,7 +63,7 @@ TEST_F(Painting, RepeatsAreIgnoredExceptPaperOnANewPress) {
   Click(CellKind::kPaper, ToolMode::kOneCell, 2, 2);
   EXPECT_EQ(document.GetUndoCount(), 4) << "paper repaints paper";
 
-  document.SetMouseDown(true);
+  held = true;
   ClickAt(3, 3);
   ClickAt(3, 3);
   EXPECT_EQ(document.GetLastCell(), (IntPoint{3, 3}));
@@ -72,16 +72,15 @@ TEST_F(Painting, RepeatsAreIgnoredExceptPaperOnANewPress) {
 
 TEST_F(Painting, ClicksOffTheMapOrWithoutAMapDoNothing) {
   document.SetModified(false);
-  document.SetKind(CellKind::kStone);
-  document.SetMode(ToolMode::kOneCell);
-  document.ApplyTool(10 * 24, 0, CellKind::kNone);
-  document.ApplyTool(0, 10 * 24 + 5, CellKind::kNone);
+  const ToolChoice stone{CellKind::kStone, ToolMode::kOneCell};
+  document.ApplyTool(10 * 24, 0, CellKind::kNone, stone, false);
+  document.ApplyTool(0, 10 * 24 + 5, CellKind::kNone, stone, false);
   EXPECT_FALSE(document.IsModified());
   EXPECT_EQ(document.PickKind(10 * 24, 0), CellKind::kNone);
   EXPECT_EQ(document.PickKind(9 * 24 + 23, 0), CellKind::kEmpty);
 
   document.CloseMap();
-  document.ApplyTool(0, 0, CellKind::kEmpty);
+  document.ApplyTool(0, 0, CellKind::kEmpty, stone, false);
   EXPECT_EQ(Lower(0, 0).kind, CellKind::kNone);
   EXPECT_EQ(document.PickKind(0, 0), CellKind::kNone);
 }

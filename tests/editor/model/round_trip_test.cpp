@@ -29,8 +29,8 @@ class RoundTrip : public DocumentFixture {
     ClickAt(11, 0);
     Click(CellKind::kTrap, ToolMode::kOneCell, 11, 9);
     for (const auto& [slot, image] : {std::pair{5, "tree.dds"}, std::pair{9, "rock.dds"}, std::pair{11, "tree.dds"}}) {
-      document.SetSelectedSlot(slot);
-      ASSERT_TRUE(document.SetObjectImage(image));
+      tool.slot = slot;
+      ASSERT_TRUE(document.SetObjectImage(image, tool.slot));
       Click(CellKind::kNone, ToolMode::kObject, slot, slot - 4);
     }
     document.SetStartPoint({0, 9});
@@ -88,7 +88,7 @@ TEST_F(RoundTrip, TheGameLoadsTheMapTheEditorWrote) {
 }
 
 TEST_F(RoundTrip, TheEditorReadsBackWhatItWrote) {
-  MapDocument reopened(random, dialogs);
+  MapDocument reopened(random);
   ASSERT_TRUE(reopened.LoadMap(files, "level.vmz"));
   const StageMap& read = reopened.GetMap();
 

@@ -48,6 +48,18 @@ TEST_F(Undo, ChangesThatRecordNothingAreTakenBackByTheNextPress) {
   EXPECT_TRUE(document.IsModified()) << "the map differs from the file again";
 }
 
+TEST_F(Undo, APressThatChangesNothingLeavesTheMapUnmodified) {
+  Click(CellKind::kMud, ToolMode::kOneCell, 0, 0);
+  document.SetModified(false);
+  PressUndo();
+  EXPECT_FALSE(document.IsModified()) << "the newest level is the map as shown";
+  PressUndo();
+  EXPECT_TRUE(document.IsModified());
+  document.SetModified(false);
+  PressUndo();
+  EXPECT_FALSE(document.IsModified()) << "an empty history";
+}
+
 TEST_F(Undo, TheNewestTwoHundredLevelsAreKept) {
   // Change i paints cell i - 1 of the first rows; with 206 levels recorded, the oldest six are gone.
   for (int change = 1; change <= 205; ++change) {

@@ -41,9 +41,9 @@ TEST_P(ExampleMap, LoadsToItsModel) {
   EXPECT_EQ(world.GetEndCell(), (IntPoint{8, 3}));
   EXPECT_EQ(world.GetLowerAtlas(), "image\\map.dds");
 
-  EXPECT_EQ(Lower(9, 9), (LowerShellCell{CellKind::kStone, 27, true}));
+  EXPECT_EQ(Lower(9, 9), (LowerShellCell{CellKind::kStone, 27}));
   EXPECT_EQ(Lower(3, 1).kind, CellKind::kGate);
-  EXPECT_EQ(Lower(3, 3), (LowerShellCell{CellKind::kPaper, 20, true}));
+  EXPECT_EQ(Lower(3, 3), (LowerShellCell{CellKind::kPaper, 20}));
   EXPECT_EQ(Lower(10, 3).kind, CellKind::kNone);
   EXPECT_EQ(Lower(3, 10).kind, CellKind::kNone);
 
@@ -52,9 +52,9 @@ TEST_P(ExampleMap, LoadsToItsModel) {
   EXPECT_EQ(rock.ref, 0);
   EXPECT_EQ(rock.image, "image\\rock.dds");
   EXPECT_EQ(rock.points, (std::vector<MatterPoint>{{6, 6, 0}, {7, 6, 1}}));
-  EXPECT_FALSE(Lower(6, 6).editable);
-  EXPECT_FALSE(Lower(7, 6).editable);
-  EXPECT_TRUE(Lower(8, 6).editable);
+  EXPECT_TRUE(world.GetCovers().At(6, 6).covered);
+  EXPECT_TRUE(world.GetCovers().At(7, 6).covered);
+  EXPECT_FALSE(world.GetCovers().At(8, 6).covered);
   for (int slot = 1; slot < kMatterSlots; ++slot) EXPECT_FALSE(world.GetMatters()[slot].used) << slot;
 
   // The pair is written from both ends; the later line's colour wins, and the two colours differ.

@@ -105,14 +105,14 @@ const FaultCase kCases[] = {
     {"SlotFifty", kMatterBlock, Matter("50", "1", "1 1 0\n", "0"), true,
      [](const StageWorld& world) {
        for (const MatterRecord& slot : world.GetMatters()) EXPECT_FALSE(slot.used);
-       EXPECT_TRUE(world.GetLowerLayer().At(1, 1).editable);
+       EXPECT_FALSE(world.GetCovers().At(1, 1).covered);
      }},
     {"SlotNegativeThenValid", kMatterBlock, Matter("-1", "1", "2 1 0\n", "0") + Matter("3", "1", "1 1 4\n", "0"), true,
      [](const StageWorld& world) {
        EXPECT_FALSE(Slot(world, 0).used);
        EXPECT_TRUE(Slot(world, 3).used);
        EXPECT_EQ(Slot(world, 3).points, (std::vector<MatterPoint>{{1, 1, 4}}));
-       EXPECT_TRUE(world.GetLowerLayer().At(2, 1).editable);
+       EXPECT_FALSE(world.GetCovers().At(2, 1).covered);
      }},
     // At most 100 points are kept; a negative count reads none.
     {"HundredAndFiftyPoints", kMatterBlock,
@@ -130,7 +130,7 @@ const FaultCase kCases[] = {
     {"NegativePointCount", kMatterBlock, Matter("0", "-3", "1 1 0\n", "0"), true,
      [](const StageWorld& world) {
        EXPECT_TRUE(Slot(world, 0).points.empty());
-       EXPECT_TRUE(world.GetLowerLayer().At(1, 1).editable);
+       EXPECT_FALSE(world.GetCovers().At(1, 1).covered);
      }},
     // Points outside the map are dropped.
     {"PointsOutsideTheMap", kMatterBlock, Matter("0", "4", "4 1 0\n1 -1 1\n1 1 2\n200 200 3\n", "0"), true,
@@ -161,14 +161,14 @@ const FaultCase kCases[] = {
        EXPECT_TRUE(Slot(world, 0).used);
        EXPECT_EQ(Slot(world, 0).ref, -1);
        EXPECT_EQ(Slot(world, 0).image, "");
-       EXPECT_FALSE(world.GetLowerLayer().At(1, 1).editable);
+       EXPECT_TRUE(world.GetCovers().At(1, 1).covered);
      }},
     // An object's points cover their cells as they are read, even in a block that is never ended.
     {"BlockCutBeforeItsEnd", "\t*REF 0\n*MATTER_END\n", "", true,
      [](const StageWorld& world) {
        EXPECT_FALSE(Slot(world, 0).used);
-       EXPECT_FALSE(world.GetLowerLayer().At(1, 1).editable);
-       EXPECT_TRUE(world.GetLowerLayer().At(2, 1).editable);
+       EXPECT_TRUE(world.GetCovers().At(1, 1).covered);
+       EXPECT_FALSE(world.GetCovers().At(2, 1).covered);
      }},
     {"RefNegative", "\t*REF 0", "\t*REF -1", true,
      [](const StageWorld& world) {
@@ -250,7 +250,7 @@ const FaultCase kCases[] = {
        EXPECT_TRUE(Slot(world, 3).used);
        EXPECT_EQ(Slot(world, 3).ref, 3);
        EXPECT_EQ(Slot(world, 3).image, "image\\tree.dds");
-       EXPECT_FALSE(world.GetLowerLayer().At(2, 1).editable) << "its points still cover their cells";
+       EXPECT_TRUE(world.GetCovers().At(2, 1).covered) << "its points still cover their cells";
      }},
     // Numbers are read as C's "%d" reads them, from lines of any length.
     {"NumberWithLettersAfterIt", "*MAXUSE_DIG 2", "*MAXUSE_DIG 3x", true,

@@ -54,7 +54,7 @@ TEST_F(SizedWorld, EachAxisScrollsWithinItsOwnRange) {
 TEST_F(SizedWorld, TheRunPhaseSetsKindsInsideTheMapOnly) {
   ASSERT_TRUE(LoadSize(4, 4));
   world.SetCellKind(1, 2, CellKind::kMud);
-  EXPECT_EQ(Lower(1, 2), (LowerShellCell{CellKind::kMud, 8, true}));
+  EXPECT_EQ(Lower(1, 2), (LowerShellCell{CellKind::kMud, 8}));
   const LowerLayer before = world.GetLowerLayer();
   world.SetCellKind(4, 0, CellKind::kMud);
   world.SetCellKind(-1, 0, CellKind::kMud);

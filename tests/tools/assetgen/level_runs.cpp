@@ -63,7 +63,8 @@ void LevelRunTest::PlaceAtRandom(const std::vector<ToolPlacement>& placements, s
       for (int column = 0; column < world.GetWidth(); ++column) {
         const LowerShellCell& lower = world.GetLowerLayer().At(column, row);
         const IntPoint cell{column, row};
-        if (lower.kind == needed && lower.editable && cell != world.GetStartCell() && cell != world.GetEndCell()) {
+        if (lower.kind == needed && !world.GetCovers().At(column, row).covered && cell != world.GetStartCell() &&
+            cell != world.GetEndCell()) {
           cells.push_back(cell);
         }
       }
