@@ -13,6 +13,7 @@
 #include "editor/control_ids.h"
 #include "editor/editor_app.h"
 #include "editor/map_edit_scene.h"
+#include "editor/model/tool_choice.h"
 #include "framework/graphics/graphics_device.h"
 #include "platform/bench/capturing_renderer.h"
 #include "platform/fakes/fake_clock.h"
@@ -101,18 +102,13 @@ void ViewFrameRawSdl(benchmark::State& state) {
 // covers all of the map.
 void FillTool(benchmark::State& state) {
   plat::ScriptedRandom random;
-  plat::FakeDialogs dialogs;
-  MapDocument document(random, dialogs);
+  MapDocument document(random);
   document.NewMap(kSide, kSide);
-  document.SetMode(ToolMode::kFill);
   const std::array<CellKind, 2> kinds = {CellKind::kStone, CellKind::kMud};
-  CellKind under = CellKind::kEmpty;
   size_t turn = 0;
   for (auto _ : state) {
-    const CellKind kind = kinds[turn++ % kinds.size()];
-    document.SetKind(kind);
-    document.ApplyTool(0, 0, under);
-    under = kind;
+    const ToolChoice fill{.kind = kinds[turn++ % kinds.size()], .mode = ToolMode::kFill};
+    document.ApplyTool(0, 0, document.PickKind(0, 0), fill, false);
   }
 }
 
