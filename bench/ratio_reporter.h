@@ -48,7 +48,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
       return true;
     }
     const double ratio = Median(seconds_.at(measured)) / Median(seconds_.at(baseline));
-    std::printf("%s: %.2f (at most %.1f)\n", what, ratio, limit);
+    std::printf("%s: %.2f (at most %g)\n", what, ratio, limit);
     return ratio <= limit;
   }
 
