@@ -59,10 +59,10 @@ class RatioReporter : public benchmark::ConsoleReporter {
     }
     const double ratio = Median(seconds_.at(measured)) / Median(seconds_.at(baseline));
     if (smoke_) {
-      std::printf("%s: %.2f (a smoke run: at most %.1f is not judged)\n", what, ratio, limit);
+      std::printf("%s: %.2f (a smoke run: at most %g is not judged)\n", what, ratio, limit);
       return true;
     }
-    std::printf("%s: %.2f (at most %.1f)\n", what, ratio, limit);
+    std::printf("%s: %.2f (at most %g)\n", what, ratio, limit);
     return ratio <= limit;
   }
 

@@ -158,9 +158,9 @@ SDL_Rect TurnedArea(const TurnedCorners& corners, int frame_width, int frame_hei
   return {left, top, std::max(right - left, 0), std::max(bottom - top, 0)};
 }
 
-}  // namespace
-
-void DrawSoftwareTriangle(const Image& texels, const SDL_Vertex (&corners)[3], SDL_Color colour, const Canvas& canvas) {
+// The triangle with its texels modulated by `modulation`, or taken as they are without one.
+void DrawTriangle(const Image& texels, const SDL_Vertex (&corners)[3], const Modulation* modulation,
+                  const Canvas& canvas) {
   std::array<Point, 3> d;
   std::array<Point, 3> s;
   for (size_t i = 0; i < 3; ++i) {
@@ -238,11 +238,23 @@ void DrawSoftwareTriangle(const Image& texels, const SDL_Vertex (&corners)[3], S
       }
     }
   };
-  if (colour.r == 255 && colour.g == 255 && colour.b == 255 && colour.a == 255) {
+  if (modulation) {
+    fill([modulation](uint32_t texel) { return modulation->Apply(texel); });
+  } else {
     fill([](uint32_t texel) { return texel; });
+  }
+}
+
+bool IsWhite(SDL_Color colour) { return colour.r == 255 && colour.g == 255 && colour.b == 255 && colour.a == 255; }
+
+}  // namespace
+
+void DrawSoftwareTriangle(const Image& texels, const SDL_Vertex (&corners)[3], SDL_Color colour, const Canvas& canvas) {
+  if (IsWhite(colour)) {
+    DrawTriangle(texels, corners, nullptr, canvas);
   } else {
     const Modulation modulation(colour);
-    fill([&modulation](uint32_t texel) { return modulation.Apply(texel); });
+    DrawTriangle(texels, corners, &modulation, canvas);
   }
 }
 
@@ -260,8 +272,12 @@ void DrawTurnedQuad(SDL_Renderer* renderer, SDL_Texture* canvas_texture, const I
   const Canvas canvas{static_cast<uint32_t*>(pixels), pitch / static_cast<int>(sizeof(uint32_t)), area, frame_width,
                       frame_height};
   for (int y = 0; y < area.h; ++y) std::fill_n(canvas.pixels + static_cast<ptrdiff_t>(y) * canvas.pitch, area.w, 0u);
-  DrawSoftwareTriangle(texels, {corners[0], corners[1], corners[2]}, colour, canvas);
-  DrawSoftwareTriangle(texels, {corners[3], corners[4], corners[5]}, colour, canvas);
+  // One table of the colour's products for both triangles.
+  std::optional<Modulation> modulation;
+  if (!IsWhite(colour)) modulation.emplace(colour);
+  const Modulation* const texel_modulation = modulation ? &*modulation : nullptr;
+  DrawTriangle(texels, {corners[0], corners[1], corners[2]}, texel_modulation, canvas);
+  DrawTriangle(texels, {corners[3], corners[4], corners[5]}, texel_modulation, canvas);
   SDL_UnlockTexture(canvas_texture);
   SDL_RenderCopy(renderer, canvas_texture, &canvas_part, &area);
 }
