@@ -30,14 +30,14 @@ int64_t FloorDiv(int64_t n, int64_t d) { return n / d - ((n % d != 0 && (n < 0) 
 // numerators that grow by the same steps each pixel, so the index moves by the whole part of the steps and
 // by one more texel or row whenever a remainder carries.
 struct TexelStep {
-  TexelStep(int64_t step_x, int64_t step_y, int64_t denominator, int width)
-      : whole_x(FloorDiv(step_x, denominator)),
-        whole_y(FloorDiv(step_y, denominator)),
-        index(whole_y * width + whole_x),
-        remainder_x(step_x - whole_x * denominator),
-        remainder_y(step_y - whole_y * denominator),
-        denominator(denominator),
-        width(width) {}
+  TexelStep(int64_t step_x, int64_t step_y, int64_t step_denominator, int row_width)
+      : whole_x(FloorDiv(step_x, step_denominator)),
+        whole_y(FloorDiv(step_y, step_denominator)),
+        index(whole_y * row_width + whole_x),
+        remainder_x(step_x - whole_x * step_denominator),
+        remainder_y(step_y - whole_y * step_denominator),
+        denominator(step_denominator),
+        width(row_width) {}
 
   int64_t whole_x;
   int64_t whole_y;
