@@ -1,5 +1,6 @@
-// A frame of many rotated, scaled, tinted sprites and a frame of the same texts, each drawn through the
-// graphics device and, as the baseline, straight through SDL on the same software renderer.
+// A frame of many rotated, scaled, tinted sprites, a frame of the same texts and a frame of texts that change
+// every frame, each drawn through the graphics device and, as the baseline, straight through SDL on the same
+// software renderer.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -19,6 +20,7 @@ constexpr int kSprites = 2000;
 constexpr int kTexts = 50;
 constexpr double kSpriteRatioLimit = 1.3;
 constexpr double kTextRatioLimit = 1.1;
+constexpr double kChangingTextRatioLimit = 1.2;
 constexpr uint32_t kTextColor = 0xFFFFEE88;
 
 struct Sprite {
@@ -134,19 +136,64 @@ void TextsPremade(benchmark::State& state) {
   }
 }
 
+// The texts of frame `frame`: each one's number differs from frame to frame.
+std::vector<std::string> ChangingTexts(int64_t frame) {
+  std::vector<std::string> texts;
+  for (int i = 0; i < kTexts; ++i) texts.push_back("Time " + std::to_string(frame * kTexts + i) + " score 137");
+  return texts;
+}
+
+void ChangingTextsThroughGraphicsDevice(benchmark::State& state) {
+  GraphicsDevice& graphics = TheStage().Graphics();
+  int64_t frame = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    const std::vector<std::string> texts = ChangingTexts(frame++);
+    state.ResumeTiming();
+    graphics.BeginFrame();
+    for (int i = 0; i < kTexts; ++i) graphics.DrawTextF(TextX(i), TextY(i), kTextColor, "%s", texts[i].c_str());
+    graphics.EndFrame();
+  }
+}
+
+void ChangingTextsFresh(benchmark::State& state) {
+  plat::sdl::SdlRenderer& renderer = TheStage().Renderer();
+  plat::bench::FreshTexts fresh(renderer);
+  constexpr int kBoxWidth = 190;
+  constexpr int kBoxHeight = plat::sdl::TextCache::kMaxLineHeight;
+  int64_t frame = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    const std::vector<std::string> texts = ChangingTexts(frame++);
+    state.ResumeTiming();
+    renderer.BeginFrame(GraphicsDevice::kGameClearColor);
+    fresh.BeginFrame();
+    for (int i = 0; i < kTexts; ++i)
+      fresh.Draw(texts[i], {TextX(i), TextY(i), TextX(i) + kBoxWidth, TextY(i) + kBoxHeight}, kTextColor);
+    renderer.EndFrame();
+  }
+}
+
 BENCHMARK(SpritesThroughGraphicsDevice)->Unit(benchmark::kMillisecond);
 BENCHMARK(SpritesThroughRawSdl)->Unit(benchmark::kMillisecond);
 BENCHMARK(TextsThroughGraphicsDevice)->Unit(benchmark::kMicrosecond);
 BENCHMARK(TextsPremade)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ChangingTextsThroughGraphicsDevice)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ChangingTextsFresh)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
 int main(int argc, char** argv) {
   RatioReporter reporter;
-  reporter.RunAll(argc, argv);
+  // Nine rounds: a text frame differs from its baseline by a few hundredths, less than the load of a busy
+  // machine moves five.
+  reporter.RunAll(argc, argv, {"--benchmark_repetitions=9", RatioReporter::kInterleaving});
   const bool sprites_ok = reporter.Check("sprites through the graphics device / raw SDL",
                                          "SpritesThroughGraphicsDevice", "SpritesThroughRawSdl", kSpriteRatioLimit);
   const bool texts_ok = reporter.Check("texts through the graphics device / pre-made", "TextsThroughGraphicsDevice",
                                        "TextsPremade", kTextRatioLimit);
-  return sprites_ok && texts_ok ? 0 : 1;
+  const bool changing_ok =
+      reporter.Check("changing texts through the graphics device / rasterised as drawn",
+                     "ChangingTextsThroughGraphicsDevice", "ChangingTextsFresh", kChangingTextRatioLimit);
+  return sprites_ok && texts_ok && changing_ok ? 0 : 1;
 }

@@ -4,19 +4,24 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Shows Google Benchmark's usual table and keeps each benchmark's processor time per iteration, so a program
 // can report the ratio of two benchmarks measured in the same run. Processor time is steadier than wall time
 // on a busy machine, and every benchmark here runs on one thread. Unless the command line says otherwise,
 // each benchmark runs kRepetitions times, interleaved at random with the others, and a ratio compares the
-// medians: a burst of load elsewhere then falls on both sides of a pair alike.
+// medians: a burst of load elsewhere then falls on both sides of a pair alike. With --smoke, every benchmark
+// runs once for a single iteration and the ratios are printed but not judged: that shows the programs work on
+// a busy machine, where the limits would mean nothing.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
   static constexpr const char* kRepetitions = "--benchmark_repetitions=5";
   static constexpr const char* kInterleaving = "--benchmark_enable_random_interleaving=true";
+  static constexpr std::string_view kSmoke = "--smoke";
 
   // Plain text: the figures end up in logs and notes.
   RatioReporter() : ConsoleReporter(OO_Tabular) {}
@@ -32,8 +37,13 @@ class RatioReporter : public benchmark::ConsoleReporter {
   // Runs every registered benchmark with the defaults, then the command line's options, reporting here.
   void RunAll(int argc, char** argv, const std::vector<const char*>& defaults = {kRepetitions, kInterleaving}) {
     std::vector<char*> args{argv[0]};
-    for (const char* option : defaults) args.push_back(const_cast<char*>(option));
-    args.insert(args.end(), argv + 1, argv + argc);
+    smoke_ = std::find(argv + 1, argv + argc, kSmoke) != argv + argc;
+    if (smoke_) {
+      args.push_back(const_cast<char*>("--benchmark_min_time=0"));
+    } else {
+      for (const char* option : defaults) args.push_back(const_cast<char*>(option));
+    }
+    std::copy_if(argv + 1, argv + argc, std::back_inserter(args), [](const char* arg) { return arg != kSmoke; });
     int count = static_cast<int>(args.size());
     benchmark::Initialize(&count, args.data());
     benchmark::RunSpecifiedBenchmarks(this);
@@ -48,7 +58,11 @@ class RatioReporter : public benchmark::ConsoleReporter {
       return true;
     }
     const double ratio = Median(seconds_.at(measured)) / Median(seconds_.at(baseline));
-    std::printf("%s: %.2f (at most %.1f)\n", what, ratio, limit);
+    if (smoke_) {
+      std::printf("%s: %.2f (a smoke run: at most %g is not judged)\n", what, ratio, limit);
+      return true;
+    }
+    std::printf("%s: %.2f (at most %g)\n", what, ratio, limit);
     return ratio <= limit;
   }
 
@@ -59,4 +73,5 @@ class RatioReporter : public benchmark::ConsoleReporter {
   }
 
   std::map<std::string, std::vector<double>> seconds_;
+  bool smoke_ = false;
 };

@@ -1,7 +1,10 @@
-// The heaviest frames of the game, drawn by the game's own objects over fake services on SDL's software
-// renderer, against the same quads handed to SDL_RenderGeometry one call each: a run over the largest map
-// with ten enemies and every effect slot taken, and the world screen with its crowd and petals. Each frame
-// is drawn as it stands, with no update in between, so both sides draw the same quads every time.
+// Frames of the game, drawn by the game's own objects over fake services on SDL's software renderer, against
+// the same quads handed to SDL one call each: the heaviest two (a run over the largest map with ten enemies
+// and every effect slot taken, and the world screen with its crowd and petals) and runs over two maps of the
+// data set, 20x20 and 100x100, with ten enemies and the effects of a run. The heaviest frames are also
+// measured against one plain alpha blend of a whole 640x480 frame, so that they stay within a 60 Hz frame
+// on the processor. Each frame is drawn as it stands, with no update in between, so both sides draw the same
+// quads every time.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -35,17 +38,24 @@ namespace {
 // pixel. Upright quads are copies on both sides, as is clearing and presenting the frame.
 constexpr double kWorldRatioLimit = 0.5;
 constexpr double kRunRatioLimit = 0.5;
+// A heavy frame at most this many plain blends of a whole frame: about 14 ms where a blend takes 0.056 ms.
+constexpr double kHeavyFrameBlendLimit = 250;
 constexpr uint32_t kFrameMillis = 16;
 constexpr uint32_t kSceneSeed = 12;
 constexpr char kHeavyMap[] = "mapdata\\heavy.vmz";
+constexpr const char* kDataSetMaps[] = {"data2_3.vmz", "hundred.vmz"};  // 20x20 and 100x100
+constexpr char kSmallMap[] = "mapdata\\data2_3.vmz";
+constexpr char kHundredMap[] = "mapdata\\hundred.vmz";
 constexpr int kEnemies = 10;
+constexpr int kRunEffects = 22;  // as many as a busy moment of a run shows
 constexpr int kRunEffectTypes[] = {effect_type::kLight,       effect_type::kFire,  effect_type::kCloud,
                                    effect_type::kCloudPuff,   effect_type::kDoong, effect_type::kMine,
                                    effect_type::kLand,        effect_type::kFood,  effect_type::kTeleport,
                                    effect_type::kCreateEnemy, effect_type::kGun};
 
 // The generated data set in a fresh temporary folder (pictures and sounds linked, the player file copied)
-// with a map folder of its own that holds the largest map, its objects cut from a picture the set has.
+// with a map folder of its own that holds two of the set's maps and the largest map, its objects cut from a
+// picture the set has.
 class HeavyData {
  public:
   HeavyData() {
@@ -54,6 +64,7 @@ class HeavyData {
       std::filesystem::create_directory_symlink(data / shared, Path() / shared);
     std::filesystem::copy_file(data / "userdata.dat", Path() / "userdata.dat");
     std::filesystem::create_directory(Path() / "mapdata");
+    for (const char* map : kDataSetMaps) std::filesystem::copy_file(data / "mapdata" / map, Path() / "mapdata" / map);
     std::ofstream(Path() / "mapdata" / "heavy.vmz", std::ios::binary)
         << LargestMapText([](int) { return std::string("TitleObject.dds"); });
   }
@@ -101,7 +112,7 @@ class RunWithEnemies final : public Scene {
   std::array<ClickableCreature, kEnemies> enemies_;
 };
 
-enum class Shown { kNothing, kRun, kWorld };
+enum class Shown { kNothing, kRun, kWorld, kSmallMapRun, kHundredMapRun };
 
 // The started game over fakes, drawing through a capturing renderer, with one of the two scenes on show
 // and the quads of its last captured frame.
@@ -129,7 +140,11 @@ class Game {
     platform_.random.Seed(kSceneSeed);
     GetEffectManager()->Clear();
     if (scene == Shown::kRun) {
-      ShowRun();
+      ShowRun(kHeavyMap, EffectManager::kSlots);
+    } else if (scene == Shown::kSmallMapRun) {
+      ShowRun(kSmallMap, kRunEffects);
+    } else if (scene == Shown::kHundredMapRun) {
+      ShowRun(kHundredMap, kRunEffects);
     } else {
       app_.ChangeScene(kWorldScreenId, 0);
       RunFrames(600);  // ten seconds: the crowd is out and the petals fall
@@ -140,12 +155,7 @@ class Game {
   }
 
   void DrawFrame() { app_.Render(); }
-  void DrawRawFrame() {
-    plat::sdl::SdlRenderer& sdl = renderer_->Sdl();
-    sdl.BeginFrame(GraphicsDevice::kGameClearColor);
-    plat::bench::DrawRawQuads(sdl, renderer_->Captured());
-    sdl.EndFrame();
-  }
+  void DrawRawFrame() { renderer_->DrawCapturedRaw(GraphicsDevice::kGameClearColor); }
   double Quads() const { return static_cast<double>(renderer_->Captured().size()); }
   // The share of the quads that are turned rather than upright.
   double TurnedShare() const {
@@ -157,15 +167,17 @@ class Game {
   }
 
  private:
-  void ShowRun() {
+  void ShowRun(const char* map, int effects) {
     GetWorld()->SetStage(PlayScene::kPickedMapStage);
-    GetWorld()->SetPickedMapPath(kHeavyMap);
+    GetWorld()->SetPickedMapPath(map);
     app_.ChangeScene(kPlaySceneId, 0);
+    // Let go of the key first: it is still held from the run shown before, if any.
+    platform_.input.QueueKeys(plat::FakeInput::Keys({}));
     platform_.input.QueueKeys(plat::FakeInput::Keys({plat::key::kReturn}));
     RunFrames(3);
     const auto& run = static_cast<const RunWithEnemies&>(*app_.GetScene());
     if (run.Play().GetState() != PlayScene::kRun) std::abort();
-    for (int i = 0; i < static_cast<int>(EffectManager::kSlots); ++i) {
+    for (int i = 0; i < effects; ++i) {
       const Vec3 at{static_cast<float>((i * 37) % 480), static_cast<float>((i * 53) % 480), 0};
       const int type = kRunEffectTypes[i % std::size(kRunEffectTypes)];
       GetEffectManager()->Add(type, at, {}, 1.0f, true, 0, 0.0f);
@@ -207,19 +219,52 @@ void RawSdlFrame(benchmark::State& state) {
   state.counters["quads"] = TheGame().Quads();
 }
 
-// Each scene's pair takes turns, so that a burst of load elsewhere falls on both sides alike. The scenes are
-// not interleaved: putting the other scene on show in between would change the frame being measured.
+// The baseline of the heaviest frames: a source frame blended over the frame by its alpha, channel by
+// channel, in plain code that the compiler turns into vector instructions.
+void PlainFrameBlend(benchmark::State& state) {
+  constexpr size_t kBytes = static_cast<size_t>(plat::kFrameWidth) * plat::kFrameHeight * 4;
+  constexpr size_t kAlpha = 3;  // the byte of each pixel that holds its alpha, on this little-endian machine
+  std::vector<uint8_t> source(kBytes);
+  std::vector<uint8_t> frame(kBytes, 0x80);
+  for (size_t i = 0; i < kBytes; ++i) source[i] = static_cast<uint8_t>(i * 2654435761u >> 24);
+  for (auto _ : state) {
+    for (size_t pixel = 0; pixel < kBytes; pixel += 4) {
+      const uint16_t alpha = source[pixel + kAlpha];
+      for (size_t channel = 0; channel < 4; ++channel) {
+        const auto sum =
+            static_cast<uint16_t>(source[pixel + channel] * alpha + frame[pixel + channel] * (255 - alpha));
+        frame[pixel + channel] = static_cast<uint8_t>((sum + 1 + (sum >> 8)) >> 8);  // sum / 255, rounded down
+      }
+    }
+    benchmark::DoNotOptimize(frame.data());
+  }
+}
+
+struct SceneCase {
+  Shown scene;
+  const char* name;
+  void (*frame)(benchmark::State&);
+  void (*raw)(benchmark::State&);
+};
+
+constexpr SceneCase kScenes[] = {
+    {Shown::kRun, "RunFrame", GameFrame<Shown::kRun>, RawSdlFrame<Shown::kRun>},
+    {Shown::kWorld, "WorldScreenFrame", GameFrame<Shown::kWorld>, RawSdlFrame<Shown::kWorld>},
+    {Shown::kSmallMapRun, "SmallMapRunFrame", GameFrame<Shown::kSmallMapRun>, RawSdlFrame<Shown::kSmallMapRun>},
+    {Shown::kHundredMapRun, "HundredMapRunFrame", GameFrame<Shown::kHundredMapRun>, RawSdlFrame<Shown::kHundredMapRun>},
+};
+
+// Each scene's pair takes turns with the plain blend, so that a burst of load elsewhere falls on every side
+// alike. The scenes are not interleaved: putting another scene on show in between would change the frame
+// being measured.
 void RegisterRounds() {
   constexpr int kRounds = 7;
-  for (const Shown scene : {Shown::kRun, Shown::kWorld}) {
-    const std::string name = scene == Shown::kRun ? "RunFrame" : "WorldScreenFrame";
+  for (const SceneCase& scene : kScenes) {
     for (int round = 0; round < kRounds; ++round) {
-      benchmark::RegisterBenchmark(name.c_str(),
-                                   scene == Shown::kRun ? GameFrame<Shown::kRun> : GameFrame<Shown::kWorld>)
+      benchmark::RegisterBenchmark(scene.name, scene.frame)->Unit(benchmark::kMillisecond);
+      benchmark::RegisterBenchmark((std::string(scene.name) + "RawSdl").c_str(), scene.raw)
           ->Unit(benchmark::kMillisecond);
-      benchmark::RegisterBenchmark((name + "RawSdl").c_str(),
-                                   scene == Shown::kRun ? RawSdlFrame<Shown::kRun> : RawSdlFrame<Shown::kWorld>)
-          ->Unit(benchmark::kMillisecond);
+      benchmark::RegisterBenchmark("PlainFrameBlend", PlainFrameBlend)->Unit(benchmark::kMillisecond);
     }
   }
 }
@@ -230,8 +275,14 @@ int main(int argc, char** argv) {
   RegisterRounds();
   RatioReporter reporter;
   reporter.RunAll(argc, argv, {});
-  const bool run_ok = reporter.Check("heavy run frame / raw SDL", "RunFrame", "RunFrameRawSdl", kRunRatioLimit);
-  const bool world_ok =
-      reporter.Check("world screen frame / raw SDL", "WorldScreenFrame", "WorldScreenFrameRawSdl", kWorldRatioLimit);
-  return run_ok && world_ok ? 0 : 1;
+  bool ok = true;
+  ok &= reporter.Check("heavy run frame / raw SDL", "RunFrame", "RunFrameRawSdl", kRunRatioLimit);
+  ok &= reporter.Check("world screen frame / raw SDL", "WorldScreenFrame", "WorldScreenFrameRawSdl", kWorldRatioLimit);
+  ok &= reporter.Check("20x20 map run frame / raw SDL", "SmallMapRunFrame", "SmallMapRunFrameRawSdl", kRunRatioLimit);
+  ok &= reporter.Check("100x100 map run frame / raw SDL", "HundredMapRunFrame", "HundredMapRunFrameRawSdl",
+                       kRunRatioLimit);
+  ok &= reporter.Check("heavy run frame / plain frame blend", "RunFrame", "PlainFrameBlend", kHeavyFrameBlendLimit);
+  ok &= reporter.Check("world screen frame / plain frame blend", "WorldScreenFrame", "PlainFrameBlend",
+                       kHeavyFrameBlendLimit);
+  return ok ? 0 : 1;
 }

@@ -11,7 +11,8 @@ EditorApp::EditorApp(plat::EditorServices services, std::filesystem::path start_
       FrameTimer(services.clock, services.random),
       MessageDispatcher(static_cast<const FrameTimer&>(*this)),
       services_(services),
-      start_folder_(std::move(start_folder)) {}
+      start_folder_(std::move(start_folder)),
+      pacer_(services.clock) {}
 
 EditorApp::~EditorApp() = default;
 
@@ -93,6 +94,4 @@ void EditorApp::OnMessage(const Message& message) {
   ChangeScene(static_cast<const SceneChangeMessage&>(message).GetParam());
 }
 
-void EditorApp::PaceFrame() {
-  if (services_.clock.Millis() == GetLastTime()) services_.clock.Sleep(1);
-}
+void EditorApp::PaceFrame() { pacer_.Wait(graphics_ ? graphics_->GetPacedFrameRate() : 0, GetLastTime()); }

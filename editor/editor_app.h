@@ -7,6 +7,7 @@
 #include "editor/editor_window.h"
 #include "framework/graphics/graphics_device.h"
 #include "framework/graphics/texture_manager.h"
+#include "framework/scene/frame_pacer.h"
 #include "framework/scene/frame_timer.h"
 #include "framework/scene/message_dispatcher.h"
 #include "framework/scene/message_receiver.h"
@@ -48,11 +49,13 @@ class EditorApp : public Singleton<EditorApp>,
   plat::Dialogs& GetDialogs() const { return services_.dialogs; }
 
  private:
-  // Keeps the millisecond clock moving between frames, so no two ticks read the same millisecond.
+  // Waits for the next frame's turn at the rate the view's renderer asks for, and at least until the
+  // millisecond clock has moved, so no two ticks read the same millisecond.
   void PaceFrame();
 
   plat::EditorServices services_;
   std::filesystem::path start_folder_;
+  FramePacer pacer_;
   std::unique_ptr<Scene> scene_;
   std::unique_ptr<GraphicsDevice> graphics_;
   std::unique_ptr<TextureManager> textures_;

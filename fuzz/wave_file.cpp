@@ -1,9 +1,7 @@
 // Reads arbitrary bytes as a sound effect's WAV file, takes its samples for the audio device and converts
-// them to a usual device format, as the game does at start-up. A wave either fails with its trace or gives
-// whole frames of samples.
+// them to the format the game asks the device for, as the game does at start-up. A wave either fails with its
+// trace or gives whole frames of samples.
 #include "framework/audio/wave_file.h"
-
-#include <SDL.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -14,6 +12,7 @@
 #include "framework/audio/effect_samples.h"
 #include "framework/result_code.h"
 #include "platform/files.h"
+#include "platform/sdl/audio/mixer_device.h"
 #include "platform/sdl/audio/sample_conversion.h"
 #include "platform/trace.h"
 
@@ -43,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const size_t declared = wave.GetSize();
   if (effect.samples.size() != (wave.Format()->bits_per_sample == 24 ? declared / 3 * 4 : declared)) std::abort();
 
-  const plat::sdl::DeviceFormat device{AUDIO_S16LSB, 2, 44100};
+  const plat::sdl::DeviceFormat device = plat::sdl::MixerDevice::RequestedFormat();
   if (const auto converted = plat::sdl::ConvertSamples(effect.format, effect.samples, device)) {
     if (converted->size() % 4 != 0) std::abort();
   }

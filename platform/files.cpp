@@ -8,7 +8,6 @@
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
-#include <fstream>
 #include <system_error>
 
 namespace plat {
@@ -115,6 +114,35 @@ bool SyncFolder(const fs::path& folder) {
   return ::close(fd) == 0 && synced;
 }
 
+// The whole of an open regular file, as long as it was when its size was taken: in one read, unless the
+// system hands it over in parts or the file shrinks meanwhile.
+std::optional<std::vector<uint8_t>> ReadRegularFile(int fd) {
+  struct stat status {};
+  if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+  std::vector<uint8_t> bytes(static_cast<size_t>(status.st_size));
+  size_t filled = 0;
+  while (filled < bytes.size()) {
+    const ssize_t got = ::read(fd, bytes.data() + filled, bytes.size() - filled);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return std::nullopt;
+    if (got == 0) break;
+    filled += static_cast<size_t>(got);
+  }
+  bytes.resize(filled);
+  return bytes;
+}
+
+// Opens the file for reading without waiting: opening a named pipe would wait for a writer before it could
+// be turned down.
+int OpenForReading(const fs::path& path) { return ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK); }
+
+// The name with '/' between its folders.
+fs::path RelativePath(std::string_view name) {
+  std::string normalised(name);
+  std::replace(normalised.begin(), normalised.end(), '\\', '/');
+  return normalised;
+}
+
 }  // namespace
 
 ReplaceCalls ReplaceCalls::System() { return {::mkstemp, ::write, ::fsync, ::close, ::rename}; }
@@ -122,9 +150,7 @@ ReplaceCalls ReplaceCalls::System() { return {::mkstemp, ::write, ::fsync, ::clo
 Files::Files(fs::path root, ReplaceCalls calls) : root_(std::move(root)), calls_(calls) {}
 
 fs::path Files::Resolve(std::string_view name) const {
-  std::string normalised(name);
-  std::replace(normalised.begin(), normalised.end(), '\\', '/');
-  const fs::path relative(normalised);
+  const fs::path relative = RelativePath(name);
   const fs::path exact = root_ / relative;
   std::error_code error;
   if (fs::exists(exact, error)) return exact;
@@ -150,13 +176,12 @@ bool Files::Exists(std::string_view name) const {
 }
 
 std::optional<std::vector<uint8_t>> Files::ReadAll(std::string_view name) const {
-  const fs::path path = Resolve(name);
-  std::error_code error;
-  if (!fs::is_regular_file(path, error)) return std::nullopt;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return std::nullopt;
+  // The exact path first: most names are spelt as the files are, and resolving costs a look at the disk.
+  int fd = OpenForReading(root_ / RelativePath(name));
+  if (fd < 0 && errno == ENOENT) fd = OpenForReading(Resolve(name));
+  if (fd < 0) return std::nullopt;
+  std::optional<std::vector<uint8_t>> bytes = ReadRegularFile(fd);
+  ::close(fd);
   return bytes;
 }
 

@@ -13,4 +13,10 @@ void CapturingRenderer::DrawQuad(const Texture& texture, float x, float y, const
   renderer_->DrawQuad(texture, x, y, source, transform, argb);
 }
 
+void CapturingRenderer::DrawCapturedRaw(uint32_t clear_argb) {
+  renderer_->BeginFrame(clear_argb);
+  DrawRawQuads(*renderer_, captured_);
+  renderer_->EndFrame();
+}
+
 }  // namespace plat::bench

@@ -19,6 +19,8 @@ class CapturingRenderer final : public Renderer {
   // Starts keeping quads afresh, or stops keeping them.
   void Capture(bool on);
   const std::vector<TexturedQuad>& Captured() const { return captured_; }
+  // A frame of the captured quads drawn the raw way, on the cleared frame.
+  void DrawCapturedRaw(uint32_t clear_argb);
 
   std::unique_ptr<Texture> CreateTexture(const Image& image) override { return renderer_->CreateTexture(image); }
   void BeginFrame(uint32_t clear_argb) override { renderer_->BeginFrame(clear_argb); }

@@ -65,21 +65,38 @@ void DrawRawQuads(sdl::SdlRenderer& renderer, std::span<const TexturedQuad> quad
   }
 }
 
+namespace {
+
+// The line with its top left corner at the box's, clipped to the box.
+void DrawLine(SDL_Renderer* renderer, const sdl::TextCache::Line& line, const Rect& box, uint32_t argb) {
+  const SDL_Color color = ColorOf(argb);
+  SDL_SetTextureColorMod(line.texture, color.r, color.g, color.b);
+  SDL_SetTextureAlphaMod(line.texture, color.a);
+  const SDL_Rect clip{box.left, box.top, box.Width(), box.Height()};
+  const SDL_Rect target{box.left, box.top + (box.Height() - line.height) / 2, line.width, line.height};
+  SDL_RenderSetClipRect(renderer, &clip);
+  SDL_RenderCopy(renderer, line.texture, nullptr, &target);
+  SDL_RenderSetClipRect(renderer, nullptr);
+}
+
+}  // namespace
+
 PremadeTexts::PremadeTexts(sdl::SdlRenderer& renderer, const std::vector<std::string>& texts)
     : renderer_(renderer), cache_(renderer.Handle(), sdl::kTextFontPath) {
   for (const std::string& text : texts) lines_.push_back(cache_.Get(text));
 }
 
 void PremadeTexts::Draw(size_t index, const Rect& box, uint32_t argb) {
-  const sdl::TextCache::Line& line = lines_[index];
-  const SDL_Color color = ColorOf(argb);
-  SDL_SetTextureColorMod(line.texture, color.r, color.g, color.b);
-  SDL_SetTextureAlphaMod(line.texture, color.a);
-  const SDL_Rect clip{box.left, box.top, box.Width(), box.Height()};
-  const SDL_Rect target{box.left, box.top + (box.Height() - line.height) / 2, line.width, line.height};
-  SDL_RenderSetClipRect(renderer_.Handle(), &clip);
-  SDL_RenderCopy(renderer_.Handle(), line.texture, nullptr, &target);
-  SDL_RenderSetClipRect(renderer_.Handle(), nullptr);
+  DrawLine(renderer_.Handle(), lines_[index], box, argb);
+}
+
+FreshTexts::FreshTexts(sdl::SdlRenderer& renderer)
+    : renderer_(renderer), cache_(renderer.Handle(), sdl::kTextFontPath) {}
+
+void FreshTexts::BeginFrame() { cache_.BeginFrame(); }
+
+void FreshTexts::Draw(std::string_view text, const Rect& box, uint32_t argb) {
+  DrawLine(renderer_.Handle(), cache_.Get(text), box, argb);
 }
 
 }  // namespace plat::bench

@@ -2,6 +2,7 @@
 
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/geometry.h"
@@ -45,6 +46,24 @@ class PremadeTexts {
   sdl::SdlRenderer& renderer_;
   sdl::TextCache cache_;  // holds every line: far more room than a benchmark's texts
   std::vector<sdl::TextCache::Line> lines_;
+};
+
+// Texts that change every frame, each rasterised by SDL_ttf when it is drawn and then copied once, with no
+// measuring beforehand: the cheapest way SDL can show new texts. They pass through a cache of lines like
+// the graphics device's, which never holds them yet.
+class FreshTexts {
+ public:
+  explicit FreshTexts(sdl::SdlRenderer& renderer);
+  FreshTexts(const FreshTexts&) = delete;
+  FreshTexts& operator=(const FreshTexts&) = delete;
+
+  void BeginFrame();
+  // Draws the text with its top left corner at the box's, clipped to the box.
+  void Draw(std::string_view text, const Rect& box, uint32_t argb);
+
+ private:
+  sdl::SdlRenderer& renderer_;
+  sdl::TextCache cache_;
 };
 
 }  // namespace plat::bench

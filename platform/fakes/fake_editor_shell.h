@@ -29,6 +29,8 @@ class FakeEditorShell final : public EditorShell {
   void Queue(const ShellEvent& event) { events_.push_back(event); }
   void SetCursorPosition(PointF position) { cursor_ = position; }
   void SetRendererFactory(std::function<std::unique_ptr<Renderer>()> factory) { factory_ = std::move(factory); }
+  // Called at each present, after it is counted.
+  void OnPresent(std::function<void()> on_present) { on_present_ = std::move(on_present); }
 
   // What the window shows.
   const DialogLayout& MainDialog() const { return main_; }
@@ -49,7 +51,10 @@ class FakeEditorShell final : public EditorShell {
   std::string GetDialogText(int dialog, int id) const override;
   void SetScrollBar(ScrollBar bar, int range, int position) override;
   std::optional<ShellEvent> TakeEvent() override;
-  void Present() override { ++presents_; }
+  void Present() override {
+    ++presents_;
+    if (on_present_) on_present_();
+  }
 
   bool IsChecked(int id) const override { return states_.IsChecked(id); }
   void SetChecked(int id, bool checked) override { states_.SetChecked(id, checked); }
@@ -80,6 +85,7 @@ class FakeEditorShell final : public EditorShell {
   std::array<ScrollBarState, 2> bars_{};
   std::deque<ShellEvent> events_;
   std::function<std::unique_ptr<Renderer>()> factory_;
+  std::function<void()> on_present_;
   RenderLog log_;
   PointF cursor_;
   bool created_ = false;

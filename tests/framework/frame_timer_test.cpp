@@ -77,6 +77,6 @@ INSTANTIATE_TEST_SUITE_P(
                       TickCase{"AboveOneSecondCloses", 1000, Repeat(250, 5), 0.25f, 1.25f, 4 / 1.25f},
                       TickCase{"AWrappingClockGivesTheTrueStep", 0xFFFFFFF0u, {32}, 0.032f, 0.032f, 0.0f},
                       TickCase{"ALongStallIsNotClamped", 1000, {5000}, 5.0f, 5.0f, 0.0f}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& param_info) { return param_info.param.name; });
 
 }  // namespace

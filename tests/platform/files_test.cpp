@@ -70,6 +70,23 @@ TEST(FilesResolve, AFolderIsNotAFile) {
   EXPECT_FALSE(files.ReadAll("mapdata").has_value());
 }
 
+TEST(FilesReadAll, EveryByteOfFilesOfAnySize) {
+  test_support::DataFolder folder;
+  const plat::Files files(folder.Path());
+  for (const size_t size : {size_t{0}, size_t{1}, size_t{4096}, size_t{3'000'001}}) {
+    std::vector<uint8_t> bytes(size);
+    for (size_t i = 0; i < size; ++i) bytes[i] = static_cast<uint8_t>(i * 7 + i / 251);
+    folder.Write("data/blob.bin", bytes);
+    EXPECT_EQ(files.ReadAll("data\\blob.bin"), bytes) << size << " bytes";
+  }
+}
+
+TEST(FilesReadAll, ANamedPipeIsNotAFile) {
+  test_support::DataFolder folder;
+  ASSERT_EQ(::mkfifo((folder.Path() / "pipe").c_str(), 0600), 0);
+  EXPECT_FALSE(plat::Files(folder.Path()).ReadAll("pipe").has_value());
+}
+
 TEST(FilesReplace, NewFileOldFileAndKeptPermissions) {
   test_support::DataFolder folder;
   const plat::Files files(folder.Path());

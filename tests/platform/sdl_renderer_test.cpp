@@ -140,6 +140,22 @@ TEST_F(SdlRendererTest, TexturesKnowWhereTheyAreOpaque) {
   EXPECT_TRUE(Spans(FindChanged(frame, kBlack), {10, 10, 13, 12}));
 }
 
+TEST_F(SdlRendererTest, TexelsAreKeptOnTheProcessorOnlyOnceTheTextureIsDrawnTurned) {
+  const Image image = NumberedImage(5, 3);
+  const auto texture = renderer_->CreateTexture(image);
+  const auto& sdl_texture = static_cast<const plat::sdl::SdlTexture&>(*texture);
+  const auto draw = [&](const Affine2D& transform) {
+    DrawFrame(kBlack, [&](plat::Renderer& r) { r.DrawQuad(*texture, 10, 10, {0, 0, 5, 3}, transform, 0x80FFFFFF); });
+  };
+  draw(Affine2D::Identity());
+  draw({-1, 0, 0, 1, 40, 0});
+  EXPECT_EQ(sdl_texture.Texels(), nullptr) << "upright and mirrored quads are copies";
+
+  draw({0, 1, -1, 0, 40, 0});
+  ASSERT_NE(sdl_texture.Texels(), nullptr);
+  EXPECT_EQ(sdl_texture.Texels()->pixels, image.pixels) << "the texels as they were given, whatever the tint";
+}
+
 TEST_F(SdlRendererTest, TransformMapsTheCornersAsRowVectors) {
   // Quarters of 4x4 texels: red top left, green top right, blue bottom left, white bottom right.
   Image quarters = SolidImage(8, 8, 0);

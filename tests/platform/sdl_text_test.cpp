@@ -127,6 +127,21 @@ TEST_F(SdlTextTest, EveryLineOfTheLastFrameStaysHoweverManyThereAre) {
   EXPECT_EQ(renderer_->TextRasterCount(), start + 3 * lines);
 }
 
+TEST_F(SdlTextTest, ALineMeasuredJustBeforeItLeavesTheCacheIsRasterisedAgain) {
+  const Rect box{0, 0, 200, 12};
+  DrawFrame(kBlack, [&](plat::Renderer& r) { r.DrawText("Lives 3", box, kWhite); });
+  // The cache is over its capacity, but "Lives 3" was drawn in the last frame: it stays until the next starts.
+  DrawFrame(kBlack, [&](plat::Renderer& r) {
+    for (int i = 0; i < kCapacity; ++i) r.DrawText(std::to_string(i), box, kWhite);
+  });
+  const plat::TextSize size = renderer_->MeasureText("Lives 3");
+  DrawFrame(kBlack, [](plat::Renderer&) {});  // the frame's start lets the old line go
+  const int start = renderer_->TextRasterCount();
+  EXPECT_EQ(renderer_->MeasureText("Lives 3").width, size.width);
+  DrawFrame(kBlack, [&](plat::Renderer& r) { r.DrawText("Lives 3", box, kWhite); });
+  EXPECT_EQ(renderer_->TextRasterCount(), start + 1);
+}
+
 TEST_F(SdlTextTest, ACachedLineMeasuresAsItDidBeforeItWasDrawn) {
   for (const std::string_view text : {std::string_view(""), kText, std::string_view("풀스크린")}) {
     const plat::TextSize before = renderer_->MeasureText(text);

@@ -72,7 +72,7 @@ class SoftwareTrianglesTest : public testing_support::RenderTest {
       SDL_RenderGeometry(renderer_->Handle(), texture.Handle(), corners.data(), 6, kIndices, 6);
     });
     const Image on_canvas = DrawFrame(kBackground, [&](plat::Renderer&) {
-      plat::sdl::DrawTurnedQuad(renderer_->Handle(), canvas_.get(), *texture.Texels(), corners, colour);
+      plat::sdl::DrawTurnedQuad(renderer_->Handle(), canvas_.get(), *renderer_->TexelsOf(texture), corners, colour);
     });
     return {by_sdl, on_canvas};
   }
@@ -102,7 +102,7 @@ TEST_F(SoftwareTrianglesTest, PicksTheTexelsOfSdlsTrianglesAndBlendsWithinRoundi
   const Image pattern = PatternImage(48, 40);
   const auto texture = renderer_->CreateTexture(pattern);
   const auto& sdl_texture = static_cast<const plat::sdl::SdlTexture&>(*texture);
-  ASSERT_NE(sdl_texture.Texels(), nullptr) << "the software renderer keeps the texels";
+  ASSERT_NE(renderer_->TexelsOf(sdl_texture), nullptr) << "the software renderer reads the texels back";
 
   const struct {
     const char* what;

@@ -213,8 +213,8 @@ TEST_P(WaveReader, LoadsOrTraces) {
   EXPECT_TRUE(audio.Channel(kSoundShot)) << "the other effects load";
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, WaveReader, ::testing::ValuesIn(ReaderCases()), [](const auto& info) {
-  std::string name = info.param.name;
+INSTANTIATE_TEST_SUITE_P(Files, WaveReader, ::testing::ValuesIn(ReaderCases()), [](const auto& param_info) {
+  std::string name = param_info.param.name;
   for (char& c : name) {
     if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
   }

@@ -155,6 +155,6 @@ TEST_P(EdgeCorners, Follow) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Neighbourhoods, EdgeCorners, testing::ValuesIn(kCornerCases),
-                         [](const testing::TestParamInfo<CornerCase>& info) { return info.param.name; });
+                         [](const testing::TestParamInfo<CornerCase>& param_info) { return param_info.param.name; });
 
 }  // namespace

@@ -15,11 +15,14 @@ constexpr int kChunkFrames = 1024;
 
 }  // namespace
 
+DeviceFormat MixerDevice::RequestedFormat() { return {AUDIO_S16SYS, kChannels, kFramesPerSecond}; }
+
 bool MixerDevice::Acquire() {
   if (users_ == 0) {
     AvoidAlsaWithoutSoundCards();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-    if (Mix_OpenAudio(kFramesPerSecond, AUDIO_S16SYS, kChannels, kChunkFrames) != 0) {
+    const DeviceFormat requested = RequestedFormat();
+    if (Mix_OpenAudio(requested.frames_per_second, requested.sdl_format, requested.channels, kChunkFrames) != 0) {
       SDL_QuitSubSystem(SDL_INIT_AUDIO);
       return false;
     }

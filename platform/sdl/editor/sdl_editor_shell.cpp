@@ -11,6 +11,7 @@
 #include "platform/sdl/dialogs/dialog_controls.h"
 #include "platform/sdl/dialogs/dialog_font.h"
 #include "platform/sdl/dialogs/imgui_session.h"
+#include "platform/sdl/editor/ui_picture_cache.h"
 #include "platform/sdl/editor/view_scroll_bar.h"
 #include "platform/sdl/render/renderer_handle.h"
 #include "platform/sdl/render/sdl_renderer.h"
@@ -50,6 +51,7 @@ SdlEditorShell::SdlEditorShell(ModalState& modal)
 SdlEditorShell::~SdlEditorShell() {
   modal_.repaint_program = nullptr;
   if (context_) EndImGui(context_);
+  picture_cache_.reset();
   view_renderer_.reset();
   window_.reset();
 }
@@ -89,6 +91,7 @@ bool SdlEditorShell::Create(bool) {
     SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "editor: no renderer: %s", SDL_GetError());
     return false;
   }
+  picture_cache_ = std::make_unique<UiPictureCache>(view_renderer_->Handle(), ViewPlaceholder());
   context_ = StartImGui(window_.get(), view_renderer_->Handle());
   ImGui::GetStyle().FramePadding = ImVec2(4, 2);
   modal_.repaint_program = [this] { ShowDrawData(); };
@@ -236,14 +239,11 @@ void SdlEditorShell::ShowDrawData() {
   ImGuiContext* outer = ImGui::GetCurrentContext();
   ImGui::SetCurrentContext(context_);
   if (ImDrawData* frame = ImGui::GetDrawData()) {
-    SDL_Renderer* renderer = view_renderer_->Handle();
-    SDL_SetRenderTarget(renderer, nullptr);
     const ImVec4 background = ImGui::GetStyle().Colors[ImGuiCol_WindowBg];
-    SDL_SetRenderDrawColor(renderer, static_cast<Uint8>(background.x * 255), static_cast<Uint8>(background.y * 255),
-                           static_cast<Uint8>(background.z * 255), 255);
-    SDL_RenderClear(renderer);
-    ImGui_ImplSDLRenderer_RenderDrawData(frame);
-    SDL_RenderPresent(renderer);
+    const unsigned char rgb[3] = {static_cast<Uint8>(background.x * 255), static_cast<Uint8>(background.y * 255),
+                                  static_cast<Uint8>(background.z * 255)};
+    picture_cache_->Show(*frame, view_renderer_->FinishedFrame(), rgb);
+    SDL_RenderPresent(view_renderer_->Handle());
   }
   ImGui::SetCurrentContext(outer);
 }
@@ -279,7 +279,7 @@ void SdlEditorShell::DrawView() {
   const ImVec2 origin(ViewOrigin().x, ViewOrigin().y);
   ImGui::SetCursorPos(origin);
   const ImVec2 size(static_cast<float>(view_.Width()), static_cast<float>(view_.Height()));
-  ImGui::Image(view_renderer_->FinishedFrame(), size);
+  ImGui::Image(ViewPlaceholder(), size);
   const auto scroll = [this](ScrollBar bar) {
     return [this, bar](ScrollRequest request, int thumb) {
       PostFromFrame({.kind = ShellEvent::Kind::kScroll, .bar = bar, .request = request, .thumb = thumb});

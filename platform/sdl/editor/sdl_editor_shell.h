@@ -18,6 +18,7 @@ namespace plat::sdl {
 
 class DialogFont;
 class SdlRenderer;
+class UiPictureCache;
 class ViewScrollBar;
 
 // The editor's window on SDL with its own ImGui context: the main dialog under its menu bar, the map view as
@@ -81,11 +82,14 @@ class SdlEditorShell final : public EditorShell {
   void TakeKeyboardAfterDialogs();
   // Shows the last finished ImGui frame: after each frame, and again when a dialog's loop uncovers the window.
   void ShowDrawData();
+  // What stands for the view's image in the ImGui frame: the picture cache puts the last finished frame there.
+  void* ViewPlaceholder() { return view_renderer_.get(); }
 
   ModalState& modal_;
   VideoSubsystem video_;
   WindowPtr window_;
   std::unique_ptr<SdlRenderer> view_renderer_;
+  std::unique_ptr<UiPictureCache> picture_cache_;
   ImGuiContext* context_ = nullptr;
   std::unique_ptr<DialogFont> font_;
   DialogLayout main_;

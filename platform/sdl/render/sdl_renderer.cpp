@@ -155,9 +155,9 @@ std::unique_ptr<SdlRenderer> SdlRenderer::OnWindow(SDL_Window* window, const std
   for (const uint32_t flags : kRendererChoices) {
     RendererPtr renderer(SDL_CreateRenderer(window, -1, flags));
     if (!renderer) continue;
-    // The game's window redraws everything every frame: there an OpenGL on the processor loses to the
-    // software renderer that comes last.
-    if (presents && (flags & SDL_RENDERER_SOFTWARE) == 0 && DrawsWithSoftwareGl(renderer.get())) continue;
+    // Both programs redraw everything every frame: there an OpenGL on the processor loses to the software
+    // renderer that comes last, and spreads each frame over as many threads as there are cores.
+    if ((flags & SDL_RENDERER_SOFTWARE) == 0 && DrawsWithSoftwareGl(renderer.get())) continue;
     std::unique_ptr<SdlRenderer> result(new SdlRenderer(std::move(renderer), nullptr, font_path, size, presents));
     result->paced_frame_rate_ = PacedFrameRateOf(result->Handle(), window);
     if (result->MakeFrameTargets()) return result;
@@ -223,10 +223,7 @@ std::unique_ptr<Texture> SdlRenderer::CreateTexture(const Image& image) {
     return nullptr;
   }
   SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-  std::optional<Image> texels;
-  if (turn_canvas_) texels = image;
-  return std::make_unique<SdlTexture>(std::move(texture), image.width, image.height, OpaqueTopLeft(image),
-                                      std::move(texels));
+  return std::make_unique<SdlTexture>(std::move(texture), image.width, image.height, OpaqueTopLeft(image));
 }
 
 void SdlRenderer::BeginFrame(uint32_t clear_argb) {
@@ -269,8 +266,11 @@ void SdlRenderer::CopyLastFrameToOutput() {
   SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
   const FrameFit fit = FitFrame(width, height);
   const SDL_Rect target{fit.x, fit.y, fit.width, fit.height};
-  SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
-  SDL_RenderClear(renderer_.get());
+  // Only bars beside or above the frame need black; a frame that fills the output covers every pixel.
+  if (fit.width != width || fit.height != height) {
+    SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
+    SDL_RenderClear(renderer_.get());
+  }
   SDL_RenderCopy(renderer_.get(), FinishedFrame(), nullptr, &target);
 }
 
@@ -283,6 +283,9 @@ void SdlRenderer::DrawQuad(const Texture& texture, float x, float y, const Rect&
                   {x, y},
                   {x + static_cast<float>(part.Width()), y + static_cast<float>(part.Height())}};
   const SDL_Color color = ColorOf(argb);
+  const bool turned = transform.m12 != 0 || transform.m21 != 0;
+  // Before the blend mode is set: reading the texels back draws the texture.
+  const Image* texels = turned && turn_canvas_ ? TexelsOf(quad.texture) : nullptr;
   // Blending an opaque texture drawn at full alpha changes no pixel, and costs time.
   const bool opaque = quad.texture.IsOpaque(quad.source) && color.a == 255;
   SDL_SetTextureBlendMode(quad.texture.Handle(), opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
@@ -291,16 +294,43 @@ void SdlRenderer::DrawQuad(const Texture& texture, float x, float y, const Rect&
   } else {
     ClearIfPending();
   }
-  if (transform.m12 == 0 && transform.m21 == 0) {
+  if (!turned) {
     CopyUpright(renderer_.get(), quad, transform, color);
     return;
   }
   const TurnedCorners corners = CornersOf(quad, transform, color);
-  if (turn_canvas_ && quad.texture.Texels()) {
-    DrawTurnedQuad(renderer_.get(), turn_canvas_.get(), *quad.texture.Texels(), corners, color);
+  if (texels) {
+    DrawTurnedQuad(renderer_.get(), turn_canvas_.get(), *texels, corners, color);
   } else {
     DrawTriangles(renderer_.get(), quad, corners);
   }
+}
+
+const Image* SdlRenderer::TexelsOf(const SdlTexture& texture) {
+  if (!texture.Texels()) {
+    if (std::optional<Image> texels = ReadTexels(texture)) texture.KeepTexels(std::move(*texels));
+  }
+  return texture.Texels();
+}
+
+// Copies the texture unchanged onto a target of its size and reads that back.
+std::optional<Image> SdlRenderer::ReadTexels(const SdlTexture& texture) {
+  SDL_Renderer* const renderer = renderer_.get();
+  const TexturePtr copy(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, texture.Width(),
+                                          texture.Height()));
+  if (!copy) return std::nullopt;
+  SDL_Texture* const current = SDL_GetRenderTarget(renderer);
+  SDL_SetRenderTarget(renderer, copy.get());
+  SDL_SetTextureBlendMode(texture.Handle(), SDL_BLENDMODE_NONE);
+  Modulate(texture.Handle(), SDL_Color{255, 255, 255, 255});
+  SDL_RenderCopy(renderer, texture.Handle(), nullptr, nullptr);
+  Image texels{texture.Width(), texture.Height(),
+               std::vector<uint32_t>(static_cast<size_t>(texture.Width()) * static_cast<size_t>(texture.Height()))};
+  const bool read = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, texels.pixels.data(),
+                                         texture.Width() * static_cast<int>(sizeof(uint32_t))) == 0;
+  SDL_SetRenderTarget(renderer, current);
+  if (!read) return std::nullopt;
+  return texels;
 }
 
 TextSize SdlRenderer::MeasureText(std::string_view utf8) { return text_.Measure(utf8); }

@@ -12,6 +12,8 @@
 
 namespace plat::sdl {
 
+class SdlTexture;
+
 inline constexpr const char* kTextFontPath = "/usr/share/fonts/truetype/nanum/NanumGothic.ttf";
 inline constexpr int kUnknownRefreshRate = 60;
 
@@ -48,14 +50,17 @@ class SdlRenderer final : public Renderer {
   void DrawText(std::string_view utf8, const Rect& box, uint32_t argb) override;
   Image ReadFrame() override;
 
-  // Clears the output and copies the last finished frame onto it, without presenting: a modal loop draws
-  // its own windows over that and presents.
+  // Copies the last finished frame onto the output, black around it where it does not fill the output,
+  // without presenting: a modal loop draws its own windows over that and presents.
   void CopyLastFrameToOutput();
   // For drawing on the frame with SDL directly: the frame's clear is done first.
   SDL_Renderer* Handle();
   // The last finished frame, for the owner of a panel renderer to show.
   SDL_Texture* FinishedFrame() const { return frames_[1 - drawing_].get(); }
   int TextRasterCount() const { return text_.RasterCount(); }
+  // The texture's texels on the processor, read back from it and kept with it on the first call; nothing
+  // when they cannot be read.
+  const Image* TexelsOf(const SdlTexture& texture);
 
  private:
   struct FrameSize {
@@ -68,6 +73,7 @@ class SdlRenderer final : public Renderer {
                                                FrameSize size, bool presents);
 
   bool MakeFrameTargets();
+  std::optional<Image> ReadTexels(const SdlTexture& texture);
   void ClearIfPending();
   SDL_Texture* DrawingFrame() const { return frames_[drawing_].get(); }
 

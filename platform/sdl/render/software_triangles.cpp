@@ -30,14 +30,14 @@ int64_t FloorDiv(int64_t n, int64_t d) { return n / d - ((n % d != 0 && (n < 0) 
 // numerators that grow by the same steps each pixel, so the index moves by the whole part of the steps and
 // by one more texel or row whenever a remainder carries.
 struct TexelStep {
-  TexelStep(int64_t step_x, int64_t step_y, int64_t denominator, int width)
-      : whole_x(FloorDiv(step_x, denominator)),
-        whole_y(FloorDiv(step_y, denominator)),
-        index(whole_y * width + whole_x),
-        remainder_x(step_x - whole_x * denominator),
-        remainder_y(step_y - whole_y * denominator),
-        denominator(denominator),
-        width(width) {}
+  TexelStep(int64_t step_x, int64_t step_y, int64_t step_denominator, int row_width)
+      : whole_x(FloorDiv(step_x, step_denominator)),
+        whole_y(FloorDiv(step_y, step_denominator)),
+        index(whole_y * row_width + whole_x),
+        remainder_x(step_x - whole_x * step_denominator),
+        remainder_y(step_y - whole_y * step_denominator),
+        denominator(step_denominator),
+        width(row_width) {}
 
   int64_t whole_x;
   int64_t whole_y;
@@ -158,9 +158,9 @@ SDL_Rect TurnedArea(const TurnedCorners& corners, int frame_width, int frame_hei
   return {left, top, std::max(right - left, 0), std::max(bottom - top, 0)};
 }
 
-}  // namespace
-
-void DrawSoftwareTriangle(const Image& texels, const SDL_Vertex (&corners)[3], SDL_Color colour, const Canvas& canvas) {
+// The triangle with its texels modulated by `modulation`, or taken as they are without one.
+void DrawTriangle(const Image& texels, const SDL_Vertex (&corners)[3], const Modulation* modulation,
+                  const Canvas& canvas) {
   std::array<Point, 3> d;
   std::array<Point, 3> s;
   for (size_t i = 0; i < 3; ++i) {
@@ -238,11 +238,23 @@ void DrawSoftwareTriangle(const Image& texels, const SDL_Vertex (&corners)[3], S
       }
     }
   };
-  if (colour.r == 255 && colour.g == 255 && colour.b == 255 && colour.a == 255) {
+  if (modulation) {
+    fill([modulation](uint32_t texel) { return modulation->Apply(texel); });
+  } else {
     fill([](uint32_t texel) { return texel; });
+  }
+}
+
+bool IsWhite(SDL_Color colour) { return colour.r == 255 && colour.g == 255 && colour.b == 255 && colour.a == 255; }
+
+}  // namespace
+
+void DrawSoftwareTriangle(const Image& texels, const SDL_Vertex (&corners)[3], SDL_Color colour, const Canvas& canvas) {
+  if (IsWhite(colour)) {
+    DrawTriangle(texels, corners, nullptr, canvas);
   } else {
     const Modulation modulation(colour);
-    fill([&modulation](uint32_t texel) { return modulation.Apply(texel); });
+    DrawTriangle(texels, corners, &modulation, canvas);
   }
 }
 
@@ -260,8 +272,12 @@ void DrawTurnedQuad(SDL_Renderer* renderer, SDL_Texture* canvas_texture, const I
   const Canvas canvas{static_cast<uint32_t*>(pixels), pitch / static_cast<int>(sizeof(uint32_t)), area, frame_width,
                       frame_height};
   for (int y = 0; y < area.h; ++y) std::fill_n(canvas.pixels + static_cast<ptrdiff_t>(y) * canvas.pitch, area.w, 0u);
-  DrawSoftwareTriangle(texels, {corners[0], corners[1], corners[2]}, colour, canvas);
-  DrawSoftwareTriangle(texels, {corners[3], corners[4], corners[5]}, colour, canvas);
+  // One table of the colour's products for both triangles.
+  std::optional<Modulation> modulation;
+  if (!IsWhite(colour)) modulation.emplace(colour);
+  const Modulation* const texel_modulation = modulation ? &*modulation : nullptr;
+  DrawTriangle(texels, {corners[0], corners[1], corners[2]}, texel_modulation, canvas);
+  DrawTriangle(texels, {corners[3], corners[4], corners[5]}, texel_modulation, canvas);
   SDL_UnlockTexture(canvas_texture);
   SDL_RenderCopy(renderer, canvas_texture, &canvas_part, &area);
 }

@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 
 #include <cstdio>
+#include <iterator>
 #include <string>
 
 namespace plat::sdl {
@@ -44,23 +45,36 @@ void TextCache::BeginFrame() {
   Trim();
 }
 
+std::optional<TextCache::Position> TextCache::Find(std::string_view utf8) const {
+  if (last_found_ && (*last_found_)->text == utf8) return last_found_;
+  const auto found = by_text_.find(utf8);
+  if (found == by_text_.end()) return std::nullopt;
+  return found->second;
+}
+
 TextSize TextCache::Measure(std::string_view utf8) const {
-  if (const auto found = by_text_.find(utf8); found != by_text_.end()) return found->second->measured;
+  if (const std::optional<Position> found = Find(utf8)) {
+    last_found_ = found;
+    return (*found)->measured;
+  }
   TextSize size;
-  if (font_) TTF_SizeUTF8(font_.get(), std::string(utf8).c_str(), &size.width, &size.height);
+  if (!font_) return size;
+  std::string text(utf8);
+  TTF_SizeUTF8(font_.get(), text.c_str(), &size.width, &size.height);
+  last_unlisted_.emplace(std::move(text), size);
   return size;
 }
 
 TextCache::Line TextCache::Get(std::string_view utf8) {
   if (!font_) return {};
-  auto found = by_text_.find(utf8);
-  if (found != by_text_.end()) {
-    lines_.splice(lines_.begin(), lines_, found->second);
+  if (const std::optional<Position> found = Find(utf8)) {
+    lines_.splice(lines_.begin(), lines_, *found);
   } else {
     lines_.push_front(Rasterise(utf8));
     by_text_.emplace(lines_.front().text, lines_.begin());
     Trim();
   }
+  last_found_ = lines_.begin();
   Entry& entry = lines_.front();
   entry.last_frame = frame_;
   return {entry.texture.get(), entry.width, entry.height};
@@ -68,6 +82,7 @@ TextCache::Line TextCache::Get(std::string_view utf8) {
 
 void TextCache::Trim() {
   while (lines_.size() > kCapacity && lines_.back().last_frame + 1 < frame_) {
+    if (last_found_ == std::prev(lines_.end())) last_found_.reset();
     by_text_.erase(lines_.back().text);
     lines_.pop_back();
   }
@@ -76,7 +91,12 @@ void TextCache::Trim() {
 TextCache::Entry TextCache::Rasterise(std::string_view utf8) {
   ++raster_count_;
   Entry entry{std::string(utf8), nullptr, 0, 0, {}, frame_};
-  TTF_SizeUTF8(font_.get(), entry.text.c_str(), &entry.measured.width, &entry.measured.height);
+  if (last_unlisted_ && last_unlisted_->first == utf8) {
+    entry.measured = last_unlisted_->second;
+  } else {
+    TTF_SizeUTF8(font_.get(), entry.text.c_str(), &entry.measured.width, &entry.measured.height);
+  }
+  last_unlisted_.reset();
   const SurfacePtr surface(TTF_RenderUTF8_Blended(font_.get(), entry.text.c_str(), SDL_Color{255, 255, 255, 255}));
   if (!surface) return entry;  // an empty text, or one the font cannot render
   entry.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));

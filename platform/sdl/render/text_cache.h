@@ -3,9 +3,11 @@
 #include <cstdint>
 #include <filesystem>
 #include <list>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 
 #include "platform/renderer.h"
 #include "platform/sdl/window/sdl_handles.h"
@@ -57,6 +59,9 @@ class TextCache {
   };
 
   Entry Rasterise(std::string_view utf8);
+  using Position = std::list<Entry>::iterator;
+  // The line of the text, if the cache holds it; the last one measured is found without a hash.
+  std::optional<Position> Find(std::string_view utf8) const;
   // Drops least recently used lines while the cache holds more than kCapacity and the oldest line was not
   // drawn in this frame or the last.
   void Trim();
@@ -66,6 +71,10 @@ class TextCache {
   FontPtr font_;
   std::list<Entry> lines_;                                                    // most recently used first
   std::unordered_map<std::string_view, std::list<Entry>::iterator> by_text_;  // keys view into lines_
+  // A text is measured, then drawn: the line the last measure found, and the size of the last text it did not
+  // find, so that its drawing takes neither a second look-up nor a second layout.
+  mutable std::optional<Position> last_found_;
+  mutable std::optional<std::pair<std::string, TextSize>> last_unlisted_;
   int raster_count_ = 0;
   uint64_t frame_ = 0;
 };

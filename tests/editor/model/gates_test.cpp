@@ -188,6 +188,6 @@ TEST_P(GatePairs, NoneLeftAlone) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Strokes, GatePairs, testing::ValuesIn(kPairCases),
-                         [](const testing::TestParamInfo<PairCase>& info) { return info.param.name; });
+                         [](const testing::TestParamInfo<PairCase>& param_info) { return param_info.param.name; });
 
 }  // namespace

@@ -300,6 +300,6 @@ TEST_P(EditorReadFaults, WriteThenReadIsAFixedPoint) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, EditorReadFaults, testing::ValuesIn(kReadCases),
-                         [](const testing::TestParamInfo<ReadCase>& info) { return info.param.name; });
+                         [](const testing::TestParamInfo<ReadCase>& param_info) { return param_info.param.name; });
 
 }  // namespace

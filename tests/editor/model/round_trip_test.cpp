@@ -80,8 +80,8 @@ TEST_F(RoundTrip, TheGameLoadsTheMapTheEditorWrote) {
     EXPECT_EQ(loaded.ref, written.ref);
     EXPECT_EQ(loaded.image, "image\\" + written.image);
   }
-  for (size_t tool = 0; tool < kToolCount; ++tool) {
-    EXPECT_EQ(world.GetToolUses()[tool].maximum, Written().tool_uses[tool].maximum);
+  for (size_t kind = 0; kind < kToolCount; ++kind) {
+    EXPECT_EQ(world.GetToolUses()[kind].maximum, Written().tool_uses[kind].maximum);
   }
   EXPECT_TRUE(game.dialogs.MessageBoxes().empty());
   EXPECT_TRUE(game.trace.Lines().empty());

@@ -84,8 +84,9 @@ TEST_P(ExampleMap, LoadsToItsModel) {
   EXPECT_FALSE(window.QuitRequested());
 }
 
-INSTANTIATE_TEST_SUITE_P(LineEnds, ExampleMap, testing::Bool(),
-                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "CrLf" : "Lf"; });
+INSTANTIATE_TEST_SUITE_P(LineEnds, ExampleMap, testing::Bool(), [](const testing::TestParamInfo<bool>& param_info) {
+  return param_info.param ? "CrLf" : "Lf";
+});
 
 TEST_F(WorldFixture, GatePairsTakeTheColourOfTheirLaterLineAndAllDiffer) {
   // 32 vertical pairs on an 8 by 8 map of gates, each written from both ends as the editor does.

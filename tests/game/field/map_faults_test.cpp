@@ -304,7 +304,7 @@ TEST_P(DamagedMap, RejectedOrLoadsWithoutIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, DamagedMap, testing::ValuesIn(kCases),
-                         [](const testing::TestParamInfo<FaultCase>& info) { return info.param.name; });
+                         [](const testing::TestParamInfo<FaultCase>& param_info) { return param_info.param.name; });
 
 // a file that cannot be opened is a failed load, not a cleared level that claims to be loaded.
 TEST_F(WorldFixture, MissingFileFailsShowsTheOpenErrorAndQuits) {

@@ -128,7 +128,7 @@ TEST_P(ToolRules, PlaceOrRefuse) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ToolRules, testing::ValuesIn(kRules),
-                         [](const testing::TestParamInfo<RuleCase>& info) { return info.param.name; });
+                         [](const testing::TestParamInfo<RuleCase>& param_info) { return param_info.param.name; });
 
 TEST_F(ToolPlacement, DiggingAnInnerPaperCellOpensItsNeighbours) {
   ASSERT_TRUE(Place(kDig, Centre(2, 1)));

@@ -34,14 +34,14 @@ class PlayerFileTest : public ::testing::Test {
 
 TEST_F(PlayerFileTest, WrittenFileReadsBackAndReplacesTheOldOneWhole) {
   WriteFile("#ClearStage 1\n\n#Collection 0\n0 0 0 0 0 0 0 0 0 0 \n#Ranking\nOld 5\n");
-  PlayerData data = ReadPlayerFile(files).value();
-  EXPECT_EQ(data.progress, 1);
-  EXPECT_EQ(data.ranking[0].name, "Old");
-  data.progress = 2;
-  data.ranking[0] = {"New", 77};
+  PlayerData player = ReadPlayerFile(files).value();
+  EXPECT_EQ(player.progress, 1);
+  EXPECT_EQ(player.ranking[0].name, "Old");
+  player.progress = 2;
+  player.ranking[0] = {"New", 77};
 
-  ASSERT_TRUE(WritePlayerFile(files, data));
-  EXPECT_EQ(FileText(), FormatPlayerData(data));
+  ASSERT_TRUE(WritePlayerFile(files, player));
+  EXPECT_EQ(FileText(), FormatPlayerData(player));
   const PlayerData back = ReadPlayerFile(files).value();
   EXPECT_EQ(back.progress, 2);
   EXPECT_EQ(back.ranking[0].name, "New");
@@ -66,10 +66,10 @@ TEST_F(PlayerFileTest, AFileWithoutWritePermissionKeepsItsContent) {
   const std::string old_text = "#ClearStage 4\r\n";
   WriteFile(old_text);
   fs::permissions(data.Path() / kPlayerFileName, fs::perms::owner_read | fs::perms::group_read);
-  PlayerData data = ReadPlayerFile(files).value();
-  EXPECT_EQ(data.progress, 4);
-  data.progress = 5;
-  EXPECT_FALSE(WritePlayerFile(files, data));
+  PlayerData player = ReadPlayerFile(files).value();
+  EXPECT_EQ(player.progress, 4);
+  player.progress = 5;
+  EXPECT_FALSE(WritePlayerFile(files, player));
   EXPECT_EQ(FileText(), old_text);
   EXPECT_EQ(FilesInFolder(), 1u);
 }

@@ -123,8 +123,8 @@ std::vector<size_t> AllLevels() {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLevel, StageMapRun, testing::ValuesIn(AllLevels()),
-                         [](const testing::TestParamInfo<size_t>& info) {
-                           return LevelName(DefaultLevels().at(info.param));
+                         [](const testing::TestParamInfo<size_t>& param_info) {
+                           return LevelName(DefaultLevels().at(param_info.param));
                          });
 
 }  // namespace

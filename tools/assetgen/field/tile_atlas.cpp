@@ -62,7 +62,7 @@ void PaintGroundTiles(Canvas& atlas) {
                                                 {kOneWayDown, Direction::kDown},
                                                 {kOneWayRight, Direction::kRight}};
   for (auto [code, direction] : one_ways) {
-    GroundTile(atlas, code, [direction](Canvas& c, const IconFrame& f) { DrawOneWay(c, f, direction); });
+    GroundTile(atlas, code, [arrow = direction](Canvas& c, const IconFrame& f) { DrawOneWay(c, f, arrow); });
   }
   for (int frame = 0; frame < kWormHoleFrames; ++frame) {
     const float turn = static_cast<float>(frame) / kWormHoleFrames;

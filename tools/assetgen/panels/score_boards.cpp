@@ -13,8 +13,8 @@ namespace assetgen {
 
 namespace {
 
-// Rows where the program writes "Level %d" and the scores, and where it writes the total.
-constexpr float kFirstLevelRow = 180, kLevelRowStep = 22, kTotalRow = 360;
+// Rows where the program writes "Level %d" and the scores.
+constexpr float kFirstLevelRow = 180, kLevelRowStep = 22;
 constexpr int kLevels = 7;
 // Bands of the ranking view: stage s starts at y 100 + 70 s with three rows of 18 pixels.
 constexpr float kFirstBand = 100, kBandStep = 70, kPlaceStep = 18;
