@@ -1,7 +1,7 @@
 # The commands of the README: `make play`, `make edit` and `make test`.
 JOBS ?= $(shell nproc)
 
-.PHONY: setup play edit test asan fuzz release dev bench header-check format-check
+.PHONY: setup play edit test asan fuzz fuzz-campaign release dev bench header-check format-check
 setup:
 	scripts/setup
 
@@ -30,6 +30,15 @@ asan: setup
 fuzz: setup
 	cmake --preset asan >/dev/null
 	cmake --build --preset fuzz -j $(JOBS)
+
+# A longer run of every fuzz target, one after another, each for SECONDS in FUZZ_JOBS processes; what the runs
+# find is merged, minimised, into the committed corpora under fuzz/corpus/, from which `make fuzz` starts.
+SECONDS ?= 600
+FUZZ_JOBS ?= 2
+fuzz-campaign: setup
+	cmake --preset asan >/dev/null
+	cmake --build --preset asan -j $(JOBS) --target fuzz_targets
+	FUZZ_SECONDS=$(SECONDS) FUZZ_JOBS=$(FUZZ_JOBS) cmake --build --preset asan -j 1 --target fuzz_campaign
 
 play: release
 	scripts/play

@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -33,13 +32,14 @@ void CheckMap(const StageMap& map) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  // Kept for the whole run, as reading reuses a map's layers instead of allocating and clearing them anew.
   static plat::LcgRandom random;
-  const std::optional<StageMap> map = ReadEditorMap({reinterpret_cast<const char*>(data), size}, random);
-  if (!map) return 0;
-  CheckMap(*map);
-  const std::string written = WriteEditorMap(*map);
-  const std::optional<StageMap> read_back = ReadEditorMap(written, random);
-  Require(read_back.has_value(), "the written map reads back");
-  Require(WriteEditorMap(*read_back) == written, "written again, the same text");
+  static StageMap map;
+  static StageMap read_back;
+  if (!ReadEditorMap({reinterpret_cast<const char*>(data), size}, random, map)) return 0;
+  CheckMap(map);
+  const std::string written = WriteEditorMap(map);
+  Require(ReadEditorMap(written, random, read_back), "the written map reads back");
+  Require(WriteEditorMap(read_back) == written, "written again, the same text");
   return 0;
 }

@@ -66,6 +66,7 @@ class GameApp : public Singleton<GameApp>,
   plat::Random& GetRandom() const { return services_.random; }
   // The data folder, where the player file lies.
   const plat::Files& GetFiles() const { return services_.files; }
+  plat::Dialogs& GetDialogs() const { return services_.dialogs; }
   // The month of the local calendar, 1 to 12.
   int GetLocalMonth() const { return services_.clock.LocalMonth(); }
   // The mouse cursor's listener part, which takes the input when the logo is skipped; null while the game

@@ -43,7 +43,7 @@ mode_t ModeFor(const fs::path& target) {
 constexpr std::string_view kTemporaryMark = ".tmp-";
 constexpr size_t kTemporarySuffix = 6;  // the characters mkstemp puts in place of XXXXXX
 
-bool WriteAndSync(const ReplaceCalls& calls, int fd, std::string_view contents) {
+bool WriteAll(const ReplaceCalls& calls, int fd, std::string_view contents) {
   const char* data = contents.data();
   size_t left = contents.size();
   while (left > 0) {
@@ -52,7 +52,26 @@ bool WriteAndSync(const ReplaceCalls& calls, int fd, std::string_view contents) 
     data += written;
     left -= static_cast<size_t>(written);
   }
-  return calls.fsync(fd) == 0;
+  return true;
+}
+
+// Keeps the first error of a file operation for its caller; a step that failed without saying why counts
+// as an input/output error.
+bool Fail(std::error_code* why, int error) {
+  if (why) *why = std::error_code(error != 0 ? error : EIO, std::generic_category());
+  return false;
+}
+
+// Writes the contents over the start of the open file, cuts it to their length, syncs and closes it. Without
+// O_TRUNC, a file written over keeps its old bytes until the new ones stand in their place, so contents no
+// longer than before need no new room on a full disk.
+bool WriteSyncClose(const ReplaceCalls& calls, int fd, std::string_view contents, std::error_code* why) {
+  const bool written = WriteAll(calls, fd, contents) && ::ftruncate(fd, static_cast<off_t>(contents.size())) == 0 &&
+                       calls.fsync(fd) == 0;
+  const int write_error = errno;
+  const bool closed = calls.close(fd) == 0;
+  if (!written) return Fail(why, write_error);
+  return closed || Fail(why, errno);
 }
 
 // The file a replacement goes to: the file itself, or the file its symbolic links lead to.
@@ -76,6 +95,15 @@ void RemoveLeftTemporaries(const fs::path& target) {
     }
   }
   for (const fs::path& path : left) fs::remove(path, error);
+}
+
+// False for an existing file that the user may not write: no write permission for anyone (which root too
+// takes as read-only), or none for this user.
+bool MayReplace(const fs::path& target) {
+  struct stat status {};
+  if (::stat(target.c_str(), &status) != 0) return true;
+  return (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0 &&
+         ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) == 0;
 }
 
 // Makes a rename in the folder durable.
@@ -117,7 +145,7 @@ fs::path RelativePath(std::string_view name) {
 
 }  // namespace
 
-ReplaceCalls ReplaceCalls::System() { return {::write, ::fsync, ::close, ::rename}; }
+ReplaceCalls ReplaceCalls::System() { return {::mkstemp, ::write, ::fsync, ::close, ::rename}; }
 
 Files::Files(fs::path root, ReplaceCalls calls) : root_(std::move(root)), calls_(calls) {}
 
@@ -165,16 +193,18 @@ std::optional<FileStamp> Files::Stamp(std::string_view name) const {
                    status.st_mtim.tv_sec * kNanosecondsPerSecond + status.st_mtim.tv_nsec};
 }
 
-bool Files::ReplaceAtomically(std::string_view name, std::string_view contents) const {
+bool Files::ReplaceAtomically(std::string_view name, std::string_view contents, std::error_code* why) const {
   const std::optional<fs::path> target = FinalTarget(Resolve(name));
-  if (!target) return false;
+  if (!target) return Fail(why, ENOENT);
+  if (!MayReplace(*target)) return Fail(why, EACCES);
   RemoveLeftTemporaries(*target);
   std::string temporary = target->string() + std::string(kTemporaryMark) + std::string(kTemporarySuffix, 'X');
-  const int fd = ::mkstemp(temporary.data());
-  if (fd < 0) return false;
-  const bool written = ::fchmod(fd, ModeFor(*target)) == 0 && WriteAndSync(calls_, fd, contents);
-  const bool closed = calls_.close(fd) == 0;
-  if (!written || !closed || calls_.rename(temporary.c_str(), target->c_str()) != 0) {
+  const int fd = calls_.make_temporary(temporary.data());
+  if (fd < 0) return Fail(why, errno);
+  const bool placed = WriteSyncClose(calls_, fd, contents, why) &&
+                      (::chmod(temporary.c_str(), ModeFor(*target)) == 0 || Fail(why, errno)) &&
+                      (calls_.rename(temporary.c_str(), target->c_str()) == 0 || Fail(why, errno));
+  if (!placed) {
     std::remove(temporary.c_str());
     return false;
   }
@@ -182,6 +212,26 @@ bool Files::ReplaceAtomically(std::string_view name, std::string_view contents) 
   // which is no worse than a save that did not happen.
   SyncFolder(target->parent_path());
   return true;
+}
+
+bool Files::RewriteInPlace(std::string_view name, std::string_view contents, std::error_code* why) const {
+  const fs::path path = Resolve(name);
+  std::error_code error;
+  if (!fs::is_regular_file(path, error)) return Fail(why, ENOENT);
+  if (!MayReplace(path)) return Fail(why, EACCES);
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
+  return fd >= 0 ? WriteSyncClose(calls_, fd, contents, why) : Fail(why, errno);
+}
+
+bool LiesInside(const fs::path& path, const fs::path& folder) {
+  std::error_code error;
+  const fs::path resolved = fs::canonical(path, error);
+  if (error) return false;
+  const fs::path resolved_folder = fs::canonical(folder, error);
+  if (error) return false;
+  const auto [folder_end, path_at] =
+      std::mismatch(resolved_folder.begin(), resolved_folder.end(), resolved.begin(), resolved.end());
+  return folder_end == resolved_folder.end() && path_at != resolved.end();
 }
 
 bool IsBareFileName(std::string_view name) {

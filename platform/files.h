@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 namespace plat {
@@ -20,6 +21,7 @@ struct FileStamp {
 
 // The system calls that put a replacement file in place; tests make each of them fail in turn.
 struct ReplaceCalls {
+  int (*make_temporary)(char* name_pattern);
   ssize_t (*write)(int fd, const void* data, size_t size);
   int (*fsync)(int fd);
   int (*close)(int fd);
@@ -47,13 +49,23 @@ class Files {
   // Replaces the file with new contents so that later readers see either the old or the new file whole:
   // a temporary file in the same folder is written, synced, closed and renamed over the old one, and the
   // folder is synced. A file that is a symbolic link has its target replaced. Temporary files that an
-  // interrupted replacement left beside the file are removed first.
-  bool ReplaceAtomically(std::string_view name, std::string_view contents) const;
+  // interrupted replacement left beside the file are removed first. An existing file that the user may not
+  // write is left as it is, as the rename would otherwise replace it on the folder's permission alone. On
+  // failure `why`, when given, says what went wrong.
+  bool ReplaceAtomically(std::string_view name, std::string_view contents, std::error_code* why = nullptr) const;
+  // Writes new contents over an existing file where it stands, for a folder that takes no new file: the file
+  // keeps its place, owner and permissions, but a failure part way leaves it damaged, so the caller uses
+  // this only when no replacement can be made. A file that the user may not write is left as it is.
+  bool RewriteInPlace(std::string_view name, std::string_view contents, std::error_code* why = nullptr) const;
 
  private:
   std::filesystem::path root_;
   ReplaceCalls calls_;
 };
+
+// True when `path`, with every symbolic link followed, names an existing entry inside `folder` (followed
+// the same way); false for one whose link leads out of the folder.
+bool LiesInside(const std::filesystem::path& path, const std::filesystem::path& folder);
 
 // True for a bare file name that stays in its folder: letters, digits, '.', '_', '-', not starting with '.'.
 bool IsBareFileName(std::string_view name);

@@ -3,7 +3,6 @@
 #include <array>
 
 #include "editor/model/file_codes.h"
-#include "editor/model/unlinked_gate.h"
 #include "platform/files.h"
 #include "stagemap/cell_kind.h"
 #include "stagemap/map_grids.h"
@@ -16,27 +15,29 @@ constexpr const char* kDefaultAtlas = "map.dds";
 
 class EditorMapReader {
  public:
-  EditorMapReader(std::string_view text, plat::Random& random, const StageMap* earlier) : text_(text), random_(random) {
-    map_.lower_atlas = kDefaultAtlas;
-    map_.gates.Fill(kUnlinkedGate);
-    if (!earlier) return;
-    map_.start = earlier->start;
-    map_.end = earlier->end;
-    if (!earlier->lower_atlas.empty()) map_.lower_atlas = earlier->lower_atlas;
-    for (size_t tool = 0; tool < map_.tool_uses.size(); ++tool) {
-      map_.tool_uses[tool].maximum = earlier->tool_uses[tool].maximum;
-    }
+  EditorMapReader(std::string_view text, plat::Random& random, StageMap& map, const StageMap* earlier)
+      : text_(text), random_(random), map_(map) {
+    // Taken before the map is emptied, as `earlier` may be the map itself.
+    const IntPoint start = earlier ? earlier->start : IntPoint{};
+    const IntPoint end = earlier ? earlier->end : IntPoint{};
+    const std::string atlas = earlier && !earlier->lower_atlas.empty() ? earlier->lower_atlas : kDefaultAtlas;
+    const MaxUseTable limits = earlier ? earlier->tool_uses : MaxUseTable{};
+    map_.Clear();
+    map_.start = start;
+    map_.end = end;
+    map_.lower_atlas = atlas;
+    for (size_t tool = 0; tool < map_.tool_uses.size(); ++tool) map_.tool_uses[tool].maximum = limits[tool].maximum;
   }
 
-  std::optional<StageMap> Read() {
+  bool Read() {
     while (!text_.AtEnd() && !rejected_) {
       MapTextScanner line(text_.NextLine());
       if (const std::optional<std::string_view> key = line.NextWord()) Dispatch(*key, line);
     }
-    if (rejected_ || !lower_read_ || !map_.HasValidSize()) return std::nullopt;
+    if (rejected_ || !lower_read_ || !map_.HasValidSize()) return false;
     map_.DropPointsOutside();
     map_.upper_image_count = static_cast<int>(map_.upper_images.size());
-    return std::move(map_);
+    return true;
   }
 
  private:
@@ -62,7 +63,7 @@ class EditorMapReader {
 
   MapTextScanner text_;
   plat::Random& random_;
-  StageMap map_;
+  StageMap& map_;
   int current_slot_ = 0;
   int current_point_count_ = 0;
   bool lower_read_ = false;
@@ -165,5 +166,11 @@ void EditorMapReader::ReadGates(MapTextScanner& line) {
 }  // namespace
 
 std::optional<StageMap> ReadEditorMap(std::string_view text, plat::Random& random, const StageMap* earlier) {
-  return EditorMapReader(text, random, earlier).Read();
+  StageMap map;
+  if (!ReadEditorMap(text, random, map, earlier)) return std::nullopt;
+  return map;
+}
+
+bool ReadEditorMap(std::string_view text, plat::Random& random, StageMap& map, const StageMap* earlier) {
+  return EditorMapReader(text, random, map, earlier).Read();
 }

@@ -70,9 +70,10 @@ void WriteObjects(const StageMap& map, MapText& out) {
 }
 
 void WriteGates(const StageMap& map, MapText& out) {
+  // Only cells of the map can hold an intact end, so the rest of the room is not visited.
   std::vector<const GateCell*> ends;
-  for (int y = 0; y < kLayerSide; ++y) {
-    for (int x = 0; x < kLayerSide; ++x) {
+  for (int y = 0; y < map.height; ++y) {
+    for (int x = 0; x < map.width; ++x) {
       const GateCell& gate = map.gates.At(x, y);
       if (gate.used && gate.x == x && gate.y == y && IsIntactGateEnd(map, gate)) ends.push_back(&gate);
     }

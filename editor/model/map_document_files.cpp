@@ -3,6 +3,7 @@
 #include "editor/model/editor_map_reader.h"
 #include "editor/model/editor_map_writer.h"
 #include "editor/model/map_document.h"
+#include "editor/model/unlinked_gate.h"
 
 namespace {
 
@@ -32,6 +33,12 @@ bool MapDocument::LoadMap(const plat::Files& files, std::string_view name) {
   if (!map) return false;
   CloseMap();
   map_ = std::move(*map);
+  // The records no gate line wrote are unlinked, as on a new map: their partner is nowhere.
+  for (int row = 0; row < kLayerSide; ++row) {
+    for (int column = 0; column < kLayerSide; ++column) {
+      if (!map_.gates.At(column, row).used) map_.gates.At(column, row) = kUnlinkedGate;
+    }
+  }
   for (size_t slot = 0; slot < map_.matters.size(); ++slot) {
     map_.matters[slot].points.reserve(kMaxMatterPoints);
     slot_marked_[slot] = map_.matters[slot].used;

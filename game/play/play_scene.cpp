@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <system_error>
 
 #include "framework/audio/music_player.h"
 #include "framework/audio/sound_manager.h"
@@ -378,5 +379,12 @@ void PlayScene::SaveUserData() {
   // The stage has already moved past the one just finished.
   const bool progressed = RecordFinishedStage(*player, stage_ - 1, character_->GetKind());
   GetRanking()->SaveRanking(*player);
-  if (WritePlayerFile(files, *player) && progressed) GetWorld()->SetJustCleared(true);
+  std::error_code why;
+  if (!WritePlayerFile(files, *player, &why)) {
+    // The stage's progress and ranking are lost: the player is told, and the game goes on.
+    GetApp()->GetDialogs().ShowMessage(std::string(kPlayerFileName) + " 파일을 저장하지 못함: " + why.message(),
+                                       "Error", plat::DialogButtons::kOk);
+    return;
+  }
+  if (progressed) GetWorld()->SetJustCleared(true);
 }

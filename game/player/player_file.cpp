@@ -1,6 +1,7 @@
 #include "game/player/player_file.h"
 
 #include <filesystem>
+#include <string>
 #include <system_error>
 
 namespace {
@@ -21,6 +22,18 @@ std::optional<PlayerData> ReadPlayerFile(const plat::Files& files) {
   return ParsePlayerData(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
 }
 
-bool WritePlayerFile(const plat::Files& files, const PlayerData& data) {
-  return MayRewrite(files) && files.ReplaceAtomically(kPlayerFileName, FormatPlayerData(data));
+bool WritePlayerFile(const plat::Files& files, const PlayerData& data, std::error_code* why) {
+  if (!MayRewrite(files)) {
+    if (why) *why = std::make_error_code(std::errc::permission_denied);
+    return false;
+  }
+  const std::string text = FormatPlayerData(data);
+  std::error_code error;
+  bool saved = files.ReplaceAtomically(kPlayerFileName, text, &error);
+  // Refused the temporary file beside it, the file itself may still be writable.
+  if (!saved && (error == std::errc::permission_denied || error == std::errc::operation_not_permitted)) {
+    saved = files.RewriteInPlace(kPlayerFileName, text, &error);
+  }
+  if (!saved && why) *why = error;
+  return saved;
 }

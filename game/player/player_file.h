@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string_view>
+#include <system_error>
 
 #include "game/player/player_data.h"
 #include "platform/files.h"
@@ -12,5 +13,7 @@ inline constexpr std::string_view kPlayerFileName = "userdata.dat";
 std::optional<PlayerData> ReadPlayerFile(const plat::Files& files);
 
 // Rewrites the player file whole. The game never creates the file, and leaves one whose write permission
-// has been taken away as it is; the old content survives any failure. True when the new content is in place.
-bool WritePlayerFile(const plat::Files& files, const PlayerData& data);
+// has been taken away as it is; the old content survives any failure. A folder that takes no new file gets
+// the writable file rewritten where it stands, rather than the save lost. True when the new content is in
+// place; otherwise `why`, when given, says what went wrong.
+bool WritePlayerFile(const plat::Files& files, const PlayerData& data, std::error_code* why = nullptr);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "framework/audio/music_player.h"
 #include "framework/audio/sound_manager.h"
@@ -21,6 +22,8 @@ namespace {
 namespace object = world_object;
 
 constexpr int kHighestProgress = 5;
+// The folder of the maps the picked-map object plays, as a data-folder name.
+constexpr std::string_view kMapFolder = "mapdata\\";
 constexpr int kScreenWidth = 640;
 constexpr int kScreenHeight = 480;
 
@@ -233,9 +236,13 @@ bool WorldScreen::Click(int index) {
   }
   if (index == object::kPickedMap) {
     std::string name;
-    // Only the maps of mapdata/ are played: a name not found there counts as a cancel.
-    if (!GetApp()->ChooseMapFile(name) || !GetApp()->GetFiles().Exists("mapdata\\" + name)) return false;
-    GetWorld()->SetPickedMapPath("mapdata\\" + name);
+    if (!GetApp()->ChooseMapFile(name)) return false;
+    // Only the maps of mapdata/ are played: a name not found there, or a link that leads out of it, counts
+    // as a cancel.
+    const plat::Files& files = GetApp()->GetFiles();
+    const std::string path = std::string(kMapFolder) + name;
+    if (!files.Exists(path) || !plat::LiesInside(files.Resolve(path), files.Resolve(kMapFolder))) return false;
+    GetWorld()->SetPickedMapPath(path);
   }
   GetWorld()->SetStage(index);
   GetMusic()->Stop(kTrackTitle);

@@ -85,9 +85,13 @@ TEST_F(FilePickerTest, OpenReturnsAnExistingFileWithItsFolderOrNothing) {
   EXPECT_EQ(fs::current_path(), working_folder);
 }
 
+// A link that leads out of the folder, named to sort first, is neither listed nor opened.
 TEST_F(FilePickerTest, APickerKeptInItsFolderListsAndOpensNoOtherFolder) {
+  fs::create_symlink("/etc/hostname", folder_ / "0out.vmz");
   const std::vector<PickCase> cases = {
       {"Down walks straight to the first file", [](Script& s) { s.Press(Key::kDown).Press(Key::kEnter); }, "a.vmz"},
+      {"a link out of the folder is no file", [](Script& s) { s.Type("0out").Press(Key::kEnter).Press(Key::kEscape); },
+       std::nullopt},
       {"a sub-folder's name is no file",
        [](Script& s) { s.Type("sub").Press(Key::kEnter).Type("x").Press(Key::kEnter).Press(Key::kEscape); },
        std::nullopt},

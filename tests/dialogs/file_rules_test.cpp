@@ -132,4 +132,22 @@ TEST_F(FileRulesTest, APickerThatStaysInItsFolderEntersNone) {
   }
 }
 
+// A picker that stays in its folder opens a link to a file of that folder, but not one that leads out of it,
+// whichever file the link reaches.
+TEST_F(FileRulesTest, AKeptPickerOpensNoLinkOutOfItsFolder) {
+  fs::create_symlink(folder_ / "a.vmz", folder_ / "inside.vmz");
+  fs::create_symlink("/etc/hostname", folder_ / "outside.vmz");
+  fs::create_symlink("../" + folder_.filename().string() + "/sub/../a.vmz", folder_ / "roundabout.vmz");
+  struct Case {
+    const char* typed;
+    bool stay_in_folder;
+    Kind kind;
+  };
+  for (const Case& c : {Case{"inside", true, Kind::kChosen}, Case{"roundabout", true, Kind::kChosen},
+                        Case{"outside", true, Kind::kRefused}, Case{"outside", false, Kind::kChosen}}) {
+    SCOPED_TRACE(std::string(c.typed) + (c.stay_in_folder ? " (kept)" : ""));
+    EXPECT_EQ(ResolveTypedName(folder_, c.typed, "vmz", PickPurpose::kOpen, c.stay_in_folder).kind, c.kind);
+  }
+}
+
 }  // namespace

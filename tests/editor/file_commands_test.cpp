@@ -72,6 +72,18 @@ TEST(EditorFileCommandTable, FileCommandsFollowTheUsersAnswers) {
        {"a.vmz 파일을 저장하지 못했습니다."},
        true,
        false},
+      {"a read-only file is not replaced, also with Yes",
+       [](EditorHarness& e) {
+         std::ofstream(e.folder_.Path() / "a.vmz") << "old";
+         fs::permissions(e.folder_.Path() / "a.vmz", fs::perms::owner_read | fs::perms::group_read);
+       },
+       kSave,
+       {"a.vmz"},
+       {DialogAnswer::kYes},
+       false,
+       {kOverwrite, "a.vmz 파일을 저장하지 못했습니다."},
+       true,
+       false},
       {"exit, save first, picker cancelled: the editor stays",
        nullptr,
        kExit,

@@ -121,6 +121,25 @@ size_t EntriesIn(const fs::path& folder) {
   return static_cast<size_t>(std::distance(fs::directory_iterator(folder), fs::directory_iterator()));
 }
 
+// A file without write permission, or reached through a link, is neither replaced nor has its permissions
+// changed, though the folder would let a rename put a new file in its place.
+TEST(FilesReplace, AFileTheUserMayNotWriteIsKept) {
+  test_support::DataFolder folder;
+  WriteText(folder, "userdata.dat", "precious");
+  fs::permissions(folder.Path() / "userdata.dat", fs::perms::owner_read | fs::perms::group_read);
+  fs::create_symlink("userdata.dat", folder.Path() / "link.dat");
+  const plat::Files files(folder.Path());
+  for (const char* name : {"userdata.dat", "link.dat"}) {
+    SCOPED_TRACE(name);
+    std::error_code why;
+    EXPECT_FALSE(files.ReplaceAtomically(name, "new", &why));
+    EXPECT_EQ(why, std::errc::permission_denied);
+    EXPECT_EQ(Contents(folder.Path() / "userdata.dat"), "precious");
+    EXPECT_EQ(fs::status(folder.Path() / "userdata.dat").permissions(), fs::perms::owner_read | fs::perms::group_read);
+  }
+  EXPECT_EQ(EntriesIn(folder.Path()), 2u);
+}
+
 // Cut short at random points many times, a replacement leaves the old or the new file whole, and the next
 // one leaves no temporary file behind.
 TEST(FilesReplace, AKilledSaveLeavesAWholeFileAndNoTemporaryAfterTheNext) {

@@ -24,6 +24,22 @@ constexpr Uint64 kKeyReleaseWaitMs = 1000;
 constexpr int kFallbackCanvasWidth = 1024;
 constexpr int kFallbackCanvasHeight = 768;
 
+// How long an idle dialog sleeps between looks at the event queue.
+constexpr Uint32 kPollPauseMs = 5;
+
+// The next event within `timeout_ms`, looked for in turns. SDL's own wait has the X server wake it by an
+// event sent to the newest window over a second connection; the server may take that request after the
+// dialog has destroyed its window, and Xlib then ends the program (BadWindow on X_SendEvent) when SDL
+// closes that connection at quit.
+bool NextEvent(SDL_Event& event, int timeout_ms) {
+  const Uint64 deadline = SDL_GetTicks64() + static_cast<Uint64>(timeout_ms);
+  while (!SDL_PollEvent(&event)) {
+    if (SDL_GetTicks64() >= deadline) return false;
+    SDL_Delay(kPollPauseMs);
+  }
+  return true;
+}
+
 bool IsEnter(SDL_Scancode code) { return code == SDL_SCANCODE_RETURN || code == SDL_SCANCODE_KP_ENTER; }
 
 bool IsTextInput(const SDL_Event& event) { return event.type == SDL_TEXTINPUT || event.type == SDL_TEXTEDITING; }
@@ -124,7 +140,7 @@ void DialogWindow::AwaitKeyReleases() {
   const Uint64 deadline = SDL_GetTicks64() + kKeyReleaseWaitMs;
   SDL_Event event;
   while (!held_keys_.empty() && SDL_GetTicks64() < deadline) {
-    if (!SDL_WaitEventTimeout(&event, kIdleFrameMs)) continue;
+    if (!NextEvent(event, kIdleFrameMs)) continue;
     if (event.type == SDL_QUIT) quit_requested_ = true;
     if (event.type == SDL_KEYUP) held_keys_.erase(event.key.keysym.scancode);
   }
@@ -189,7 +205,7 @@ void DialogWindow::FitWindowToPanel() {
 DialogKeys DialogWindow::TakeEvents() {
   DialogKeys keys;
   SDL_Event event;
-  if (!SDL_WaitEventTimeout(&event, kIdleFrameMs)) return keys;
+  if (!NextEvent(event, kIdleFrameMs)) return keys;
   do {
     if (Dispatch(event, keys)) break;
   } while (SDL_PollEvent(&event));

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/files.h"
 #include "platform/sdl/dialogs/dialog_window.h"
 #include "platform/sdl/dialogs/folder_listing.h"
 
@@ -73,7 +74,11 @@ class FilePicker {
     folder_ = std::move(folder);
     folder_label_ = FolderLabel(folder_, fs::current_path());
     entries_ = ListFolder(folder_, request_.extension);
-    if (request_.stay_in_folder) std::erase_if(entries_, [](const FolderEntry& entry) { return entry.is_folder; });
+    if (request_.stay_in_folder) {
+      std::erase_if(entries_, [this](const FolderEntry& entry) {
+        return entry.is_folder || !LiesInside(folder_ / entry.name, folder_);
+      });
+    }
     window_.AddGlyphsOf(folder_label_);
     for (const FolderEntry& entry : entries_) window_.AddGlyphsOf(entry.name);
     selected_ = -1;

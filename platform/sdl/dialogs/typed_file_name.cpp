@@ -50,7 +50,9 @@ TypedNameOutcome ResolveTypedName(const fs::path& folder, std::string_view typed
   if (!HasExtension(name, extension)) name.append(".").append(extension);
   const fs::path found = files.Resolve(name);
   if (purpose == PickPurpose::kOpen) {
-    if (!fs::is_regular_file(found, error)) return Refused(kMissingNote);
+    if (!fs::is_regular_file(found, error) || (stay_in_folder && !LiesInside(found, folder))) {
+      return Refused(kMissingNote);
+    }
     return Chosen(found.filename().string());
   }
   if (fs::is_directory(found, error)) return Refused(kFolderNote);

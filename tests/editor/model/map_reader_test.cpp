@@ -9,6 +9,7 @@
 #include "editor/model/editor_map_reader.h"
 #include "editor/model/editor_map_writer.h"
 #include "editor/model/game_loader.h"
+#include "editor/model/unlinked_gate.h"
 #include "platform/files.h"
 #include "support/data_folder.h"
 #include "support/map_text_builder.h"
@@ -97,6 +98,29 @@ TEST_F(MapReader, CrLfAndLfReadAlike) {
   EXPECT_EQ(document.GetEndPoint(), (IntPoint{3, 2}));
 }
 
+// A map read over a larger one that had paper, gates and an object keeps nothing of it: it is the map a
+// fresh read gives.
+TEST_F(MapReader, AMapReadIntoAUsedMapIsTheMapAFreshReadGives) {
+  MapTextBuilder large;
+  large.ground = EmptyGround(30, 20);
+  large.ground[19][29] = 'G';
+  large.ground[5][25] = 'G';
+  large.ground[10][12] = 'P';
+  large.gate_pairs = {{{29, 19}, {25, 5}}};
+  large.object_cells = {{20, 15}};
+  large.end = {29, 18};
+  StageMap map;
+  ASSERT_TRUE(ReadEditorMap(large.Build(), random, map));
+  ASSERT_TRUE(ReadEditorMap(BaseMap(), random, map));
+
+  const std::optional<StageMap> fresh = ReadEditorMap(BaseMap(), random);
+  ASSERT_TRUE(fresh);
+  EXPECT_TRUE(map.lower == fresh->lower);
+  EXPECT_TRUE(map.edges == fresh->edges);
+  EXPECT_TRUE(map.gates == fresh->gates);
+  EXPECT_EQ(WriteEditorMap(map), WriteEditorMap(*fresh));
+}
+
 TEST_F(MapReader, DamagedPartsAreLeftOutAndTheRestIsRead) {
   std::string text = BaseMap();
   text = Replace(text, "*MATTER 0", "*MATTER 60");
@@ -137,6 +161,19 @@ TEST_F(MapReader, AStartOffTheMapIsReadButNotSavedUntilMoved) {
   EXPECT_EQ(document.SaveMap(files, "level.vmz"), SaveResult::kStartOrEndOutsideMap);
   document.SetStartPoint({0, 0});
   EXPECT_EQ(document.SaveMap(files, "level.vmz"), SaveResult::kSaved);
+}
+
+// A loaded map's gate records that no line wrote name no partner, as on a new map, wherever they lie.
+TEST_F(MapReader, GateRecordsWithoutALineAreUnlinked) {
+  MapTextBuilder builder;
+  builder.ground = {"G..G", "....", "G..."};
+  builder.end = {3, 1};
+  builder.gate_pairs = {{{0, 0}, {3, 0}}};
+  ASSERT_TRUE(Load(builder.Build()));
+  EXPECT_EQ(Map().gates.At(3, 0).partner_x, 0);
+  for (const IntPoint cell : {IntPoint{0, 2}, IntPoint{1, 1}, IntPoint{kLayerSide - 1, kLayerSide - 1}}) {
+    EXPECT_EQ(Map().gates.At(cell.x, cell.y), kUnlinkedGate) << cell.x << "," << cell.y;
+  }
 }
 
 TEST_F(MapReader, AGateCellWithoutALineChangesOnlyItselfWhenPaintedOver) {

@@ -135,14 +135,15 @@ TEST_F(PlaySceneTest, TheFirstStageSavesAfterLevelSevenWithoutAResult) {
   EXPECT_TRUE(world.IsJustCleared());
 }
 
-// A save cut short at any step of writing the player file leaves the old file, and the world screen
-// plays no unlock sequence for progress that was not recorded.
-TEST_F(PlaySceneTest, AFailedSaveKeepsTheOldFileAndNoUnlock) {
+// A save cut short at any step of writing the player file leaves the old file, says so in a box that names
+// the file and the reason, and the world screen plays no unlock sequence for progress that was not recorded.
+TEST_F(PlaySceneTest, AFailedSaveKeepsTheOldFileSaysWhyAndNoUnlock) {
   for (const test_support::ReplaceFault& fault : test_support::kReplaceFaults) {
     SCOPED_TRACE(fault.step);
     game_test::PutPlayerFile(harness.data);
     harness.platform.files = plat::Files(harness.data.Path(), test_support::FailingAt(fault));
     world.SetJustCleared(false);
+    const size_t boxes_before = harness.platform.dialogs.MessageBoxes().size();
     PutStage(0);
     Enter(0);
     for (int level = 1; level <= PlayScene::kLevels; ++level) ClearLevel();
@@ -150,6 +151,14 @@ TEST_F(PlaySceneTest, AFailedSaveKeepsTheOldFileAndNoUnlock) {
     EXPECT_EQ(Player().progress, 0);
     EXPECT_EQ(Player().collection[character_kind::kData], 0);
     EXPECT_FALSE(world.IsJustCleared());
+
+    const std::vector<plat::MessageBoxCall>& boxes = harness.platform.dialogs.MessageBoxes();
+    ASSERT_EQ(boxes.size(), boxes_before + 1);
+    const std::errc reason = std::string_view(fault.step) == "temporary" || std::string_view(fault.step) == "write"
+                                 ? std::errc::no_space_on_device
+                                 : std::errc::io_error;
+    EXPECT_EQ(boxes.back().text, "userdata.dat 파일을 저장하지 못함: " + std::make_error_code(reason).message());
+    EXPECT_EQ(boxes.back().title, "Error");
   }
 }
 

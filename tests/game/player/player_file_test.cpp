@@ -1,6 +1,7 @@
 #include "game/player/player_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -8,6 +9,7 @@
 #include <string>
 
 #include "support/data_folder.h"
+#include "support/replace_faults.h"
 
 namespace {
 
@@ -70,6 +72,41 @@ TEST_F(PlayerFileTest, AFileWithoutWritePermissionKeepsItsContent) {
   EXPECT_FALSE(WritePlayerFile(files, player));
   EXPECT_EQ(FileText(), old_text);
   EXPECT_EQ(FilesInFolder(), 1u);
+}
+
+// Where the folder takes no new file, a writable player file is rewritten where it stands, longer or
+// shorter than before; a read-only one is still left as it is, with the reason.
+TEST_F(PlayerFileTest, InAFolderThatTakesNoNewFileTheFileIsRewrittenInPlace) {
+  const plat::Files read_only_folder(data.Path(), test_support::InReadOnlyFolder());
+  WriteFile("#ClearStage 1\n");
+  const fs::file_status before = fs::status(data.Path() / kPlayerFileName);
+  const auto inode = [this] {
+    struct stat status {};
+    ::stat((data.Path() / kPlayerFileName).c_str(), &status);
+    return status.st_ino;
+  };
+  const ino_t first_inode = inode();
+  PlayerData player = ReadPlayerFile(read_only_folder).value();
+  player.progress = 2;
+  player.ranking[0] = {"Somebody", 123456};
+  ASSERT_TRUE(WritePlayerFile(read_only_folder, player));
+  EXPECT_EQ(FileText(), FormatPlayerData(player));
+
+  const std::string longer_than_next = FileText();
+  player.ranking = {};
+  ASSERT_TRUE(WritePlayerFile(read_only_folder, player));
+  ASSERT_LT(FormatPlayerData(player).size(), longer_than_next.size());
+  EXPECT_EQ(FileText(), FormatPlayerData(player)) << "nothing of the longer text is left at the end";
+  EXPECT_EQ(inode(), first_inode) << "the same file, not a new one";
+  EXPECT_EQ(fs::status(data.Path() / kPlayerFileName).permissions(), before.permissions());
+  EXPECT_EQ(FilesInFolder(), 1u);
+
+  const std::string kept = FileText();
+  fs::permissions(data.Path() / kPlayerFileName, fs::perms::owner_read);
+  std::error_code why;
+  EXPECT_FALSE(WritePlayerFile(read_only_folder, PlayerData{}, &why));
+  EXPECT_EQ(why, std::errc::permission_denied);
+  EXPECT_EQ(FileText(), kept);
 }
 
 TEST_F(PlayerFileTest, TheFileIsFoundWhateverTheCaseOfItsName) {

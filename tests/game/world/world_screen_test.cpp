@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -116,8 +117,8 @@ TEST(WorldScreen, WaitsThenTakesAHeldButtonOntoAnObject) {
   EXPECT_EQ(game.world.GetStage(), 1);
 }
 
-// The picked-map object asks for a map file: a cancelled picker, or a name that the map folder does not
-// hold, changes nothing; a chosen file is played from the map folder as stage 5.
+// The picked-map object asks for a map file: a cancelled picker, a name that the map folder does not hold,
+// or a link out of it, changes nothing; a chosen file is played from the map folder as stage 5.
 TEST(WorldScreen, PickedMapObjectAsksForAFile) {
   WorldGame game;
   game.data.Write("mapdata\\mine.vmz", std::vector<uint8_t>{});
@@ -132,6 +133,15 @@ TEST(WorldScreen, PickedMapObjectAsksForAFile) {
   EXPECT_EQ(game.world.GetPickedMapPath(), "");
   EXPECT_EQ(game.TitleStops(), 0);
   EXPECT_EQ(game.SoundStarts(kSoundMouseClick), 0);
+
+  // A link in the map folder to a map outside it is no map of the folder.
+  game.data.Write("elsewhere\\away.vmz", std::vector<uint8_t>{});
+  std::filesystem::create_symlink("../elsewhere/away.vmz", game.data.Path() / "mapdata" / "away.vmz");
+  game.platform.dialogs.QueueOpenFile("away.vmz");
+  game.Frame(true);
+  EXPECT_TRUE(OnWorldScreen(game.app));
+  EXPECT_EQ(game.platform.dialogs.OpenRequests().size(), 3u);
+  EXPECT_EQ(game.world.GetPickedMapPath(), "");
 
   game.platform.dialogs.QueueOpenFile("mine.vmz");
   game.Frame(true);
