@@ -136,6 +136,14 @@ std::optional<std::vector<uint8_t>> ReadRegularFile(int fd) {
 // be turned down.
 int OpenForReading(const fs::path& path) { return ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK); }
 
+// The whole of the file opened as `fd`, which it closes; nothing for a file that did not open.
+std::optional<std::vector<uint8_t>> ReadAndClose(int fd) {
+  if (fd < 0) return std::nullopt;
+  std::optional<std::vector<uint8_t>> bytes = ReadRegularFile(fd);
+  ::close(fd);
+  return bytes;
+}
+
 // The name with '/' between its folders.
 fs::path RelativePath(std::string_view name) {
   std::string normalised(name);
@@ -179,10 +187,7 @@ std::optional<std::vector<uint8_t>> Files::ReadAll(std::string_view name) const 
   // The exact path first: most names are spelt as the files are, and resolving costs a look at the disk.
   int fd = OpenForReading(root_ / RelativePath(name));
   if (fd < 0 && errno == ENOENT) fd = OpenForReading(Resolve(name));
-  if (fd < 0) return std::nullopt;
-  std::optional<std::vector<uint8_t>> bytes = ReadRegularFile(fd);
-  ::close(fd);
-  return bytes;
+  return ReadAndClose(fd);
 }
 
 std::optional<FileStamp> Files::Stamp(std::string_view name) const {
@@ -222,6 +227,8 @@ bool Files::RewriteInPlace(std::string_view name, std::string_view contents, std
   const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
   return fd >= 0 ? WriteSyncClose(calls_, fd, contents, why) : Fail(why, errno);
 }
+
+std::optional<std::vector<uint8_t>> ReadFile(const fs::path& path) { return ReadAndClose(OpenForReading(path)); }
 
 bool LiesInside(const fs::path& path, const fs::path& folder) {
   std::error_code error;

@@ -63,6 +63,10 @@ class Files {
   ReplaceCalls calls_;
 };
 
+// The whole of a regular file, read in one call where the system allows; nothing for a file that cannot be
+// read or is no regular file.
+std::optional<std::vector<uint8_t>> ReadFile(const std::filesystem::path& path);
+
 // True when `path`, with every symbolic link followed, names an existing entry inside `folder` (followed
 // the same way); false for one whose link leads out of the folder.
 bool LiesInside(const std::filesystem::path& path, const std::filesystem::path& folder);

@@ -8,11 +8,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <iterator>
+#include <optional>
 #include <system_error>
+#include <utility>
 
 #include "platform/audio/soundfont.h"
+#include "platform/files.h"
 
 namespace plat::sdl {
 
@@ -36,11 +37,10 @@ bool FileExists(const std::filesystem::path& path) {
 
 // The file's bytes when it starts as a standard MIDI file; the player would take any bytes and play nothing.
 std::vector<uint8_t> ReadMidiFile(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad() || bytes.size() < sizeof kMidiMagic || std::memcmp(bytes.data(), kMidiMagic, sizeof kMidiMagic) != 0)
+  std::optional<std::vector<uint8_t>> bytes = ReadFile(file);
+  if (!bytes || bytes->size() < sizeof kMidiMagic || std::memcmp(bytes->data(), kMidiMagic, sizeof kMidiMagic) != 0)
     return {};
-  return bytes;
+  return std::move(*bytes);
 }
 
 // Loads each SoundFont of the list (paths separated by ';') into the synthesiser.
