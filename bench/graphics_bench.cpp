@@ -92,10 +92,11 @@ void SpritesThroughRawSdl(benchmark::State& state) {
     quads.push_back({s.position.x, s.position.y, s.source.ToRect(), s.transform.Affine(), s.argb});
   }
   plat::sdl::SdlRenderer& renderer = TheStage().Renderer();
+  plat::bench::RawSdlFrame frame(renderer);
   for (auto _ : state) {
-    renderer.BeginFrame(GraphicsDevice::kGameClearColor);
+    frame.Begin(GraphicsDevice::kGameClearColor);
     plat::bench::DrawRawQuads(renderer, TheStage().Texture(), quads);
-    renderer.EndFrame();
+    frame.End();
   }
 }
 
@@ -129,10 +130,11 @@ void TextsPremade(benchmark::State& state) {
     boxes.push_back(
         {TextX(i), TextY(i), TextX(i) + size.width + GraphicsDevice::kTextRightSlack, TextY(i) + size.height});
   }
+  plat::bench::RawSdlFrame frame(renderer);
   for (auto _ : state) {
-    renderer.BeginFrame(GraphicsDevice::kGameClearColor);
+    frame.Begin(GraphicsDevice::kGameClearColor);
     for (int i = 0; i < kTexts; ++i) premade.Draw(i, boxes[i], kTextColor);
-    renderer.EndFrame();
+    frame.End();
   }
 }
 
@@ -161,16 +163,17 @@ void ChangingTextsFresh(benchmark::State& state) {
   plat::bench::FreshTexts fresh(renderer);
   constexpr int kBoxWidth = 190;
   constexpr int kBoxHeight = plat::sdl::TextCache::kMaxLineHeight;
+  plat::bench::RawSdlFrame raw_frame(renderer);
   int64_t frame = 0;
   for (auto _ : state) {
     state.PauseTiming();
     const std::vector<std::string> texts = ChangingTexts(frame++);
     state.ResumeTiming();
-    renderer.BeginFrame(GraphicsDevice::kGameClearColor);
+    raw_frame.Begin(GraphicsDevice::kGameClearColor);
     fresh.BeginFrame();
     for (int i = 0; i < kTexts; ++i)
       fresh.Draw(texts[i], {TextX(i), TextY(i), TextX(i) + kBoxWidth, TextY(i) + kBoxHeight}, kTextColor);
-    renderer.EndFrame();
+    raw_frame.End();
   }
 }
 

@@ -38,8 +38,9 @@ namespace {
 // pixel. Upright quads are copies on both sides, as is clearing and presenting the frame.
 constexpr double kWorldRatioLimit = 0.5;
 constexpr double kRunRatioLimit = 0.5;
-// A heavy frame at most this many plain blends of a whole frame: about 14 ms where a blend takes 0.056 ms.
-constexpr double kHeavyFrameBlendLimit = 250;
+// A heavy frame at most this many plain blends of a whole frame: within one 60 Hz frame (16.7 ms) where a
+// blend takes 0.30 ms, as it does on a processor of the x86-64 baseline (no AVX), with room to spare.
+constexpr double kHeavyFrameBlendLimit = 50;
 constexpr uint32_t kFrameMillis = 16;
 constexpr uint32_t kSceneSeed = 12;
 constexpr char kHeavyMap[] = "mapdata\\heavy.vmz";
@@ -219,22 +220,23 @@ void RawSdlFrame(benchmark::State& state) {
   state.counters["quads"] = TheGame().Quads();
 }
 
-// The baseline of the heaviest frames: a source frame blended over the frame by its alpha, channel by
-// channel, in plain code that the compiler turns into vector instructions.
+// The baseline of the heaviest frames: a source frame blended over the frame by its alpha, in plain code
+// that the compiler turns into vector instructions: red and blue in one 32-bit product, green and alpha in
+// another.
 void PlainFrameBlend(benchmark::State& state) {
-  constexpr size_t kBytes = static_cast<size_t>(plat::kFrameWidth) * plat::kFrameHeight * 4;
-  constexpr size_t kAlpha = 3;  // the byte of each pixel that holds its alpha, on this little-endian machine
-  std::vector<uint8_t> source(kBytes);
-  std::vector<uint8_t> frame(kBytes, 0x80);
-  for (size_t i = 0; i < kBytes; ++i) source[i] = static_cast<uint8_t>(i * 2654435761u >> 24);
+  constexpr size_t kPixels = static_cast<size_t>(plat::kFrameWidth) * plat::kFrameHeight;
+  std::vector<uint32_t> source(kPixels);
+  std::vector<uint32_t> frame(kPixels, 0xFF808080);
+  for (size_t i = 0; i < kPixels; ++i) source[i] = static_cast<uint32_t>(i * 2654435761u);
   for (auto _ : state) {
-    for (size_t pixel = 0; pixel < kBytes; pixel += 4) {
-      const uint16_t alpha = source[pixel + kAlpha];
-      for (size_t channel = 0; channel < 4; ++channel) {
-        const auto sum =
-            static_cast<uint16_t>(source[pixel + channel] * alpha + frame[pixel + channel] * (255 - alpha));
-        frame[pixel + channel] = static_cast<uint8_t>((sum + 1 + (sum >> 8)) >> 8);  // sum / 255, rounded down
-      }
+    for (size_t i = 0; i < kPixels; ++i) {
+      const uint32_t from = source[i];
+      const uint32_t under = frame[i];
+      const uint32_t alpha = from >> 24;
+      const uint32_t red_blue = (((from & 0xFF00FFu) * alpha + (under & 0xFF00FFu) * (255 - alpha)) >> 8) & 0xFF00FFu;
+      const uint32_t alpha_green =
+          (((from >> 8) & 0xFF00FFu) * alpha + ((under >> 8) & 0xFF00FFu) * (255 - alpha)) & 0xFF00FF00u;
+      frame[i] = alpha_green | red_blue;
     }
     benchmark::DoNotOptimize(frame.data());
   }

@@ -14,9 +14,9 @@ void CapturingRenderer::DrawQuad(const Texture& texture, float x, float y, const
 }
 
 void CapturingRenderer::DrawCapturedRaw(uint32_t clear_argb) {
-  renderer_->BeginFrame(clear_argb);
+  raw_frame_.Begin(clear_argb);
   DrawRawQuads(*renderer_, captured_);
-  renderer_->EndFrame();
+  raw_frame_.End();
 }
 
 }  // namespace plat::bench

@@ -13,7 +13,8 @@ namespace plat::bench {
 // benchmark can draw a frame of the game's and then the same quads the raw way.
 class CapturingRenderer final : public Renderer {
  public:
-  explicit CapturingRenderer(std::unique_ptr<sdl::SdlRenderer> renderer) : renderer_(std::move(renderer)) {}
+  explicit CapturingRenderer(std::unique_ptr<sdl::SdlRenderer> renderer)
+      : renderer_(std::move(renderer)), raw_frame_(*renderer_) {}
 
   sdl::SdlRenderer& Sdl() { return *renderer_; }
   // Starts keeping quads afresh, or stops keeping them.
@@ -36,6 +37,7 @@ class CapturingRenderer final : public Renderer {
 
  private:
   std::unique_ptr<sdl::SdlRenderer> renderer_;
+  RawSdlFrame raw_frame_;
   bool capturing_ = false;
   std::vector<TexturedQuad> captured_;
 };

@@ -4,9 +4,36 @@
 
 #include <array>
 
+#include "platform/sdl/render/frame_fit.h"
 #include "platform/sdl/render/sdl_texture.h"
 
 namespace plat::bench {
+
+RawSdlFrame::RawSdlFrame(sdl::SdlRenderer& renderer)
+    : renderer_(renderer.Handle()),
+      target_(
+          SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, kFrameWidth, kFrameHeight)) {
+  SDL_SetTextureBlendMode(target_.get(), SDL_BLENDMODE_NONE);
+  SDL_SetTextureScaleMode(target_.get(), SDL_ScaleModeLinear);
+}
+
+void RawSdlFrame::Begin(uint32_t clear_argb) {
+  SDL_SetRenderTarget(renderer_, target_.get());
+  SDL_SetRenderDrawColor(renderer_, static_cast<Uint8>(clear_argb >> 16), static_cast<Uint8>(clear_argb >> 8),
+                         static_cast<Uint8>(clear_argb), static_cast<Uint8>(clear_argb >> 24));
+  SDL_RenderClear(renderer_);
+}
+
+void RawSdlFrame::End() {
+  SDL_SetRenderTarget(renderer_, nullptr);
+  int width = 0;
+  int height = 0;
+  SDL_GetRendererOutputSize(renderer_, &width, &height);
+  const sdl::FrameFit fit = sdl::FitFrame(width, height);
+  const SDL_Rect to{fit.x, fit.y, fit.width, fit.height};
+  SDL_RenderCopy(renderer_, target_.get(), nullptr, &to);
+  SDL_RenderPresent(renderer_);
+}
 
 namespace {
 

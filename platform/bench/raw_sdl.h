@@ -12,6 +12,23 @@
 
 namespace plat::bench {
 
+// A frame drawn by SDL alone, as a renderer that leaves all drawing to SDL draws each one: onto a target
+// texture of the frame size, then copied onto the output, which is presented. Draws through the renderer's
+// handle between Begin and End land on it.
+class RawSdlFrame {
+ public:
+  explicit RawSdlFrame(sdl::SdlRenderer& renderer);
+  RawSdlFrame(const RawSdlFrame&) = delete;
+  RawSdlFrame& operator=(const RawSdlFrame&) = delete;
+
+  void Begin(uint32_t clear_argb);
+  void End();
+
+ private:
+  SDL_Renderer* renderer_;
+  sdl::TexturePtr target_;
+};
+
 // One textured quad as a benchmark draws it: source rectangle placed at (x, y), then the transform.
 struct QuadSpec {
   float x = 0, y = 0;

@@ -1,14 +1,17 @@
 #pragma once
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <memory>
 
 #include "platform/sdl/render/sdl_renderer.h"
+#include "platform/sdl/window/sdl_handles.h"
 
 namespace testing_support {
 
-// A software renderer drawing into memory, and a helper that draws one whole frame and reads it back.
+// A software renderer drawing into memory, and helpers that draw one whole frame, through the renderer or
+// through SDL alone, and read it back.
 class RenderTest : public testing::Test {
  protected:
   void SetUp() override { ASSERT_NE(renderer_, nullptr); }
@@ -19,6 +22,25 @@ class RenderTest : public testing::Test {
     draw(*renderer_);
     renderer_->EndFrame();
     return renderer_->ReadFrame();
+  }
+
+  // The frame as SDL's own software renderer draws it, on a target texture of the frame size.
+  template <typename Draw>
+  plat::Image DrawFrameWithSdl(uint32_t clear_argb, Draw draw) {
+    SDL_Renderer* const sdl = renderer_->Handle();
+    const plat::sdl::TexturePtr target(SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                                         plat::kFrameWidth, plat::kFrameHeight));
+    SDL_SetRenderTarget(sdl, target.get());
+    SDL_SetRenderDrawColor(sdl, static_cast<Uint8>(clear_argb >> 16), static_cast<Uint8>(clear_argb >> 8),
+                           static_cast<Uint8>(clear_argb), static_cast<Uint8>(clear_argb >> 24));
+    SDL_RenderClear(sdl);
+    draw(sdl);
+    plat::Image frame{plat::kFrameWidth, plat::kFrameHeight,
+                      std::vector<uint32_t>(static_cast<size_t>(plat::kFrameWidth) * plat::kFrameHeight)};
+    SDL_RenderReadPixels(sdl, nullptr, SDL_PIXELFORMAT_ARGB8888, frame.pixels.data(),
+                         plat::kFrameWidth * static_cast<int>(sizeof(uint32_t)));
+    SDL_SetRenderTarget(sdl, nullptr);
+    return frame;
   }
 
   std::unique_ptr<plat::sdl::SdlRenderer> renderer_ = plat::sdl::SdlRenderer::InMemory();

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <iterator>
+
 #include "frame_probe.h"
 #include "platform/sdl/render/sdl_texture.h"
 #include "render_fixture.h"
@@ -140,20 +145,96 @@ TEST_F(SdlRendererTest, TexturesKnowWhereTheyAreOpaque) {
   EXPECT_TRUE(Spans(FindChanged(frame, kBlack), {10, 10, 13, 12}));
 }
 
-TEST_F(SdlRendererTest, TexelsAreKeptOnTheProcessorOnlyOnceTheTextureIsDrawnTurned) {
-  const Image image = NumberedImage(5, 3);
-  const auto texture = renderer_->CreateTexture(image);
-  const auto& sdl_texture = static_cast<const plat::sdl::SdlTexture&>(*texture);
-  const auto draw = [&](const Affine2D& transform) {
-    DrawFrame(kBlack, [&](plat::Renderer& r) { r.DrawQuad(*texture, 10, 10, {0, 0, 5, 3}, transform, 0x80FFFFFF); });
-  };
-  draw(Affine2D::Identity());
-  draw({-1, 0, 0, 1, 40, 0});
-  EXPECT_EQ(sdl_texture.Texels(), nullptr) << "upright and mirrored quads are copies";
+// See-through, half-transparent and opaque texels in every row, each texel different.
+Image MixedAlphaImage(int width, int height) {
+  Image image = SolidImage(width, height, 0);
+  constexpr uint32_t kAlphas[] = {0xFF, 0x80, 0x00, 0xFF, 0x40, 0xC0, 0x10};
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      const uint32_t alpha = kAlphas[(x / 2 + y) % std::size(kAlphas)];
+      image.pixels[static_cast<size_t>(y) * width + x] =
+          alpha << 24 | static_cast<uint32_t>(x * 9 % 256) << 16 | static_cast<uint32_t>(y * 13 % 256) << 8 | 0xA0;
+    }
+  }
+  return image;
+}
 
-  draw({0, 1, -1, 0, 40, 0});
-  ASSERT_NE(sdl_texture.Texels(), nullptr);
-  EXPECT_EQ(sdl_texture.Texels()->pixels, image.pixels) << "the texels as they were given, whatever the tint";
+int LargestChannelDifference(const Image& a, const Image& b) {
+  int largest = 0;
+  for (size_t i = 0; i < a.pixels.size(); ++i) {
+    using namespace testing_support;
+    const uint32_t p = a.pixels[i];
+    const uint32_t q = b.pixels[i];
+    largest = std::max({largest, std::abs(Red(p) - Red(q)), std::abs(Green(p) - Green(q)), std::abs(Blue(p) - Blue(q)),
+                        std::abs(Alpha(p) - Alpha(q))});
+  }
+  return largest;
+}
+
+TEST_F(SdlRendererTest, UprightQuadsAndTextsShowWhatSdlsOwnCopiesShowWithinRounding) {
+  constexpr uint32_t kBackground = 0xFF305070;
+  constexpr int kRounding = 1;
+  const Image mixed = MixedAlphaImage(40, 30);
+  const auto see_through = renderer_->CreateTexture(mixed);
+  const auto opaque = renderer_->CreateTexture(NumberedImage(6, 5));
+  const struct {
+    const char* what;
+    const plat::Texture& texture;
+    float x, y;
+    Rect source;
+    Affine2D transform;
+    uint32_t argb;
+  } cases[] = {
+      {"blended", *see_through, 100, 50, {0, 0, 40, 30}, Affine2D::Identity(), kWhite},
+      {"a part, at a fraction of a pixel", *see_through, 30.7f, 20.2f, {3, 4, 37, 29}, Affine2D::Identity(), kWhite},
+      {"tinted and faded", *see_through, 200, 100, {0, 0, 40, 30}, Affine2D::Identity(), 0xA040C0FF},
+      {"opaque, tinted", *opaque, 300, 300, {0, 0, 6, 5}, Affine2D::Identity(), 0xFFFF8040},
+      {"mirrored both ways", *see_through, 0, 0, {0, 0, 40, 30}, {-1, 0, 0, -1, 400, 300}, 0xC0FFFFFF},
+      {"over the top left corner", *see_through, -13, -9, {0, 0, 40, 30}, Affine2D::Identity(), kWhite},
+      {"over the bottom right corner", *see_through, 620, 465, {0, 0, 40, 30}, Affine2D::Identity(), kWhite},
+      {"enlarged", *see_through, 100, 100, {0, 0, 40, 30}, {2.5f, 0, 0, 2.5f, -150, -150}, kWhite},
+      {"shrunk", *see_through, 100, 100, {0, 0, 40, 30}, {0.5f, 0, 0, 0.5f, 50, 60}, kWhite},
+      {"enlarged over the frame's edge", *see_through, 0, 0, {0, 0, 40, 30}, {3, 0, 0, 3, 580, 400}, 0xE0FFC0FF},
+      {"stretched, tinted and mirrored", *see_through, 0, 0, {0, 0, 40, 30}, {-1.7f, 0, 0, 1.3f, 300, 200}, 0xC0FF80FF},
+  };
+  for (const auto& c : cases) {
+    const auto& texture = static_cast<const plat::sdl::SdlTexture&>(c.texture);
+    const Image by_processor = DrawFrame(
+        kBackground, [&](plat::Renderer& r) { r.DrawQuad(texture, c.x, c.y, c.source, c.transform, c.argb); });
+    const Image by_sdl = DrawFrameWithSdl(kBackground, [&](SDL_Renderer* sdl) {
+      const plat::PointF a = plat::Apply(c.transform, {c.x, c.y});
+      const plat::PointF b = plat::Apply(
+          c.transform, {c.x + static_cast<float>(c.source.Width()), c.y + static_cast<float>(c.source.Height())});
+      const SDL_Rect from{c.source.left, c.source.top, c.source.Width(), c.source.Height()};
+      const SDL_FRect to{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+      const int flip = (c.transform.m11 < 0 ? SDL_FLIP_HORIZONTAL : 0) | (c.transform.m22 < 0 ? SDL_FLIP_VERTICAL : 0);
+      SDL_SetTextureBlendMode(texture.Handle(), SDL_BLENDMODE_BLEND);
+      SDL_SetTextureColorMod(texture.Handle(), (c.argb >> 16) & 0xFF, (c.argb >> 8) & 0xFF, c.argb & 0xFF);
+      SDL_SetTextureAlphaMod(texture.Handle(), c.argb >> 24);
+      SDL_RenderCopyExF(sdl, texture.Handle(), &from, &to, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    });
+    EXPECT_FALSE(FindChanged(by_processor, kBackground).Empty()) << c.what;
+    // Stretched texels may round one step apart from SDL's; a texel picked wrongly would differ by far more.
+    EXPECT_LE(LargestChannelDifference(by_sdl, by_processor), kRounding) << c.what;
+  }
+
+  // A text goes the same way, cut off where its box ends.
+  const Rect box{50, 200, 90, 212};
+  const Image text_by_processor =
+      DrawFrame(kBackground, [&](plat::Renderer& r) { r.DrawText("Tunnelix 0123", box, 0xC0FFE040); });
+  plat::sdl::TextCache cache(renderer_->Handle(), plat::sdl::kTextFontPath);
+  const plat::sdl::TextCache::Line line = cache.Get("Tunnelix 0123");
+  const Image text_by_sdl = DrawFrameWithSdl(kBackground, [&](SDL_Renderer* sdl) {
+    const SDL_Rect clip{box.left, box.top, box.Width(), box.Height()};
+    const SDL_Rect to{box.left, box.top + (box.Height() - line.height) / 2, line.width, line.height};
+    SDL_SetTextureColorMod(line.texture, 0xFF, 0xE0, 0x40);
+    SDL_SetTextureAlphaMod(line.texture, 0xC0);
+    SDL_RenderSetClipRect(sdl, &clip);
+    SDL_RenderCopy(sdl, line.texture, nullptr, &to);
+    SDL_RenderSetClipRect(sdl, nullptr);
+  });
+  EXPECT_FALSE(FindChanged(text_by_processor, kBackground).Empty());
+  EXPECT_LE(LargestChannelDifference(text_by_sdl, text_by_processor), kRounding);
 }
 
 TEST_F(SdlRendererTest, TransformMapsTheCornersAsRowVectors) {

@@ -63,22 +63,22 @@ plat::sdl::TurnedCorners CornersOf(const plat::Texture& texture, float x, float 
 
 class SoftwareTrianglesTest : public testing_support::RenderTest {
  protected:
-  // The frame with the quad drawn by SDL's own triangles, and the frame with it drawn on the canvas.
+  // The frame with the quad drawn by SDL's own triangles, and the frame with it drawn by the processor.
   std::pair<Image, Image> DrawBothWays(const plat::sdl::SdlTexture& texture, const plat::sdl::TurnedCorners& corners,
                                        SDL_Color colour) {
-    const Image by_sdl = DrawFrame(kBackground, [&](plat::Renderer&) {
+    const Image by_sdl = DrawFrameWithSdl(kBackground, [&](SDL_Renderer* sdl) {
       SDL_SetTextureBlendMode(texture.Handle(), SDL_BLENDMODE_BLEND);
       constexpr int kIndices[6] = {0, 1, 2, 3, 4, 5};
-      SDL_RenderGeometry(renderer_->Handle(), texture.Handle(), corners.data(), 6, kIndices, 6);
+      SDL_RenderGeometry(sdl, texture.Handle(), corners.data(), 6, kIndices, 6);
     });
-    const Image on_canvas = DrawFrame(kBackground, [&](plat::Renderer&) {
-      plat::sdl::DrawTurnedQuad(renderer_->Handle(), canvas_.get(), *renderer_->TexelsOf(texture), corners, colour);
-    });
-    return {by_sdl, on_canvas};
+    Image by_processor = testing_support::SolidImage(plat::kFrameWidth, plat::kFrameHeight, kBackground);
+    const Image& texels = *texture.Texels();
+    plat::sdl::DrawTurnedQuad(
+        {texels.pixels.data(), texels.width, texels.height, texels.width}, corners,
+        {colour.a, colour.r, colour.g, colour.b},
+        {by_processor.pixels.data(), by_processor.width, by_processor.height, by_processor.width});
+    return {by_sdl, by_processor};
   }
-
-  plat::sdl::TexturePtr canvas_{SDL_CreateTexture(renderer_->Handle(), SDL_PIXELFORMAT_ARGB8888,
-                                                  SDL_TEXTUREACCESS_STREAMING, plat::kFrameWidth, plat::kFrameHeight)};
 };
 
 int LargestChannelDifference(const Image& a, const Image& b, int& pixels_apart) {
@@ -97,12 +97,10 @@ int LargestChannelDifference(const Image& a, const Image& b, int& pixels_apart) 
 }
 
 TEST_F(SoftwareTrianglesTest, PicksTheTexelsOfSdlsTrianglesAndBlendsWithinRounding) {
-  ASSERT_NE(canvas_, nullptr);
-  SDL_SetTextureBlendMode(canvas_.get(), SDL_BLENDMODE_BLEND);
   const Image pattern = PatternImage(48, 40);
   const auto texture = renderer_->CreateTexture(pattern);
   const auto& sdl_texture = static_cast<const plat::sdl::SdlTexture&>(*texture);
-  ASSERT_NE(renderer_->TexelsOf(sdl_texture), nullptr) << "the software renderer reads the texels back";
+  ASSERT_NE(sdl_texture.Texels(), nullptr) << "the processor draws for the software renderer";
 
   const struct {
     const char* what;
@@ -129,11 +127,11 @@ TEST_F(SoftwareTrianglesTest, PicksTheTexelsOfSdlsTrianglesAndBlendsWithinRoundi
   for (const auto& c : cases) {
     const SDL_Color colour{static_cast<uint8_t>(c.argb >> 16), static_cast<uint8_t>(c.argb >> 8),
                            static_cast<uint8_t>(c.argb), static_cast<uint8_t>(c.argb >> 24)};
-    const auto [by_sdl, on_canvas] =
+    const auto [by_sdl, by_processor] =
         DrawBothWays(sdl_texture, CornersOf(*texture, c.x, c.y, c.source, c.transform, colour), colour);
     int pixels_apart = 0;
     // Texel picks that differ would show as differences far larger than a blend's rounding.
-    EXPECT_LE(LargestChannelDifference(by_sdl, on_canvas, pixels_apart), 2)
+    EXPECT_LE(LargestChannelDifference(by_sdl, by_processor, pixels_apart), 2)
         << c.what << ", " << pixels_apart << " pixels apart";
     const bool shown = !testing_support::FindChanged(by_sdl, kBackground).Empty();
     EXPECT_EQ(shown, c.x < plat::kFrameWidth) << c.what;

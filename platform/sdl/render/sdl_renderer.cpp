@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "platform/sdl/render/frame_fit.h"
+#include "platform/sdl/render/processor_frames.h"
 #include "platform/sdl/render/sdl_texture.h"
 #include "platform/sdl/render/software_gl.h"
 #include "platform/sdl/render/software_triangles.h"
@@ -97,19 +98,25 @@ bool CoversFrame(const Quad& quad, const Affine2D& transform, int frame_width, i
          at.y == 0 && quad.source.Width() == frame_width && quad.source.Height() == frame_height;
 }
 
+// The rectangle an upright quad covers, before it is cut to whole pixels.
+SDL_FRect UprightArea(const Quad& quad, const Affine2D& transform) {
+  const PointF a = Apply(transform, quad.top_left);
+  const PointF b = Apply(transform, quad.bottom_right);
+  return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+}
+
 // Moved, scaled or mirrored only: a copy samples the texels exactly, where SDL's software triangles
 // drift by up to one texel.
 void CopyUpright(SDL_Renderer* renderer, const Quad& quad, const Affine2D& transform, SDL_Color color) {
-  Modulate(quad.texture.Handle(), color);
-  const PointF a = Apply(transform, quad.top_left);
-  const PointF b = Apply(transform, quad.bottom_right);
+  SDL_Texture* const texture = quad.texture.Handle();
+  Modulate(texture, color);
   const SDL_Rect from{quad.source.left, quad.source.top, quad.source.Width(), quad.source.Height()};
-  const SDL_FRect to{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+  const SDL_FRect to = UprightArea(quad, transform);
   const int flip = (transform.m11 < 0 ? SDL_FLIP_HORIZONTAL : 0) | (transform.m22 < 0 ? SDL_FLIP_VERTICAL : 0);
   if (flip == SDL_FLIP_NONE) {
-    SDL_RenderCopyF(renderer, quad.texture.Handle(), &from, &to);
+    SDL_RenderCopyF(renderer, texture, &from, &to);
   } else {
-    SDL_RenderCopyExF(renderer, quad.texture.Handle(), &from, &to, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    SDL_RenderCopyExF(renderer, texture, &from, &to, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
   }
 }
 
@@ -130,9 +137,34 @@ TurnedCorners CornersOf(const Quad& quad, const Affine2D& transform, SDL_Color c
 }
 
 void DrawTriangles(SDL_Renderer* renderer, const Quad& quad, const TurnedCorners& corners) {
-  Modulate(quad.texture.Handle(), SDL_Color{255, 255, 255, 255});  // the vertex colour modulates instead
+  SDL_Texture* const texture = quad.texture.Handle();
+  Modulate(texture, SDL_Color{255, 255, 255, 255});  // the vertex colour modulates instead
   constexpr int kIndices[6] = {0, 1, 2, 3, 4, 5};
-  SDL_RenderGeometry(renderer, quad.texture.Handle(), corners.data(), 6, kIndices, 6);
+  SDL_RenderGeometry(renderer, texture, corners.data(), 6, kIndices, 6);
+}
+
+// Where SDL's software renderer puts an upright quad: its corners cut towards zero to whole pixels.
+UprightPlace PlaceUpright(const Quad& quad, const Affine2D& transform) {
+  const SDL_FRect area = UprightArea(quad, transform);
+  return {{static_cast<int>(area.x), static_cast<int>(area.y), static_cast<int>(area.w), static_cast<int>(area.h)},
+          transform.m11 < 0,
+          transform.m22 < 0};
+}
+
+// The quad drawn by the processor as SDL's software renderer would draw it.
+void DrawOnProcessor(ProcessorFrames& frames, const Quad& quad, const Affine2D& transform, SDL_Color color,
+                     bool blend) {
+  const Image& texels = *quad.texture.Texels();
+  const Tint tint{color.a, color.r, color.g, color.b};
+  if (transform.m12 != 0 || transform.m21 != 0) {
+    frames.DrawTurned({texels.pixels.data(), texels.width, texels.height, texels.width},
+                      CornersOf(quad, transform, color), tint);
+    return;
+  }
+  const TexelView source{
+      texels.pixels.data() + static_cast<ptrdiff_t>(quad.source.top) * texels.width + quad.source.left,
+      quad.source.Width(), quad.source.Height(), texels.width};
+  frames.DrawUpright(source, PlaceUpright(quad, transform), tint, blend, frames.Whole());
 }
 
 }  // namespace
@@ -160,7 +192,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::OnWindow(SDL_Window* window, const std
     if ((flags & SDL_RENDERER_SOFTWARE) == 0 && DrawsWithSoftwareGl(renderer.get())) continue;
     std::unique_ptr<SdlRenderer> result(new SdlRenderer(std::move(renderer), nullptr, font_path, size, presents));
     result->paced_frame_rate_ = PacedFrameRateOf(result->Handle(), window);
-    if (result->MakeFrameTargets()) return result;
+    if (result->MakeFrames()) return result;
   }
   return nullptr;
 }
@@ -173,7 +205,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::InMemory(const std::filesystem::path& 
   if (!renderer) return nullptr;
   std::unique_ptr<SdlRenderer> result(
       new SdlRenderer(std::move(renderer), std::move(surface), font_path, {frame_width, frame_height}, true));
-  if (!result->MakeFrameTargets()) return nullptr;
+  if (!result->MakeFrames()) return nullptr;
   return result;
 }
 
@@ -185,15 +217,18 @@ SdlRenderer::SdlRenderer(RendererPtr renderer, SurfacePtr surface, const std::fi
       presents_(presents),
       text_(renderer_.get(), font_path) {
   SDL_AddEventWatch(WatchTargetsReset, &targets_lost_);
-  SDL_RendererInfo info;
-  if (SDL_GetRendererInfo(renderer_.get(), &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0) {
-    turn_canvas_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                         size_.width, size_.height));
-    if (turn_canvas_) SDL_SetTextureBlendMode(turn_canvas_.get(), SDL_BLENDMODE_BLEND);
-  }
 }
 
 SdlRenderer::~SdlRenderer() { SDL_DelEventWatch(WatchTargetsReset, &targets_lost_); }
+
+bool SdlRenderer::MakeFrames() {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer_.get(), &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0) {
+    processor_ = ProcessorFrames::Make(renderer_.get(), size_.width, size_.height);
+    return processor_ != nullptr;
+  }
+  return MakeFrameTargets();
+}
 
 bool SdlRenderer::MakeFrameTargets() {
   SDL_SetRenderTarget(renderer_.get(), nullptr);
@@ -216,21 +251,21 @@ std::unique_ptr<Texture> SdlRenderer::CreateTexture(const Image& image) {
       image.pixels.size() != static_cast<size_t>(image.width) * static_cast<size_t>(image.height)) {
     return nullptr;
   }
-  TexturePtr texture(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, image.width,
-                                       image.height));
-  if (!texture || SDL_UpdateTexture(texture.get(), nullptr, image.pixels.data(),
-                                    image.width * static_cast<int>(sizeof(uint32_t))) != 0) {
-    return nullptr;
-  }
-  SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+  if (processor_) return std::make_unique<SdlTexture>(renderer_.get(), image, OpaqueTopLeft(image));
+  TexturePtr texture = MakeSdlTexture(renderer_.get(), image);
+  if (!texture) return nullptr;
   return std::make_unique<SdlTexture>(std::move(texture), image.width, image.height, OpaqueTopLeft(image));
 }
 
 void SdlRenderer::BeginFrame(uint32_t clear_argb) {
-  if (targets_lost_.exchange(false)) MakeFrameTargets();
+  if (targets_lost_.exchange(false) && !processor_) MakeFrameTargets();
   in_frame_ = true;
   text_.BeginFrame();
-  SDL_SetRenderTarget(renderer_.get(), DrawingFrame());
+  if (processor_) {
+    processor_->Begin();
+  } else {
+    SDL_SetRenderTarget(renderer_.get(), DrawingFrame());
+  }
   // Done with the first draw, unless that draw covers the whole frame with opaque texels itself (the
   // screens' backgrounds): a clear is a pass over every pixel of the frame.
   pending_clear_ = clear_argb;
@@ -238,23 +273,30 @@ void SdlRenderer::BeginFrame(uint32_t clear_argb) {
 
 void SdlRenderer::ClearIfPending() {
   if (!pending_clear_) return;
-  const SDL_Color clear = ColorOf(*pending_clear_);
-  SDL_SetRenderDrawColor(renderer_.get(), clear.r, clear.g, clear.b, clear.a);
-  SDL_RenderClear(renderer_.get());
+  if (processor_) {
+    processor_->Fill(*pending_clear_);
+  } else {
+    const SDL_Color clear = ColorOf(*pending_clear_);
+    SDL_SetRenderDrawColor(renderer_.get(), clear.r, clear.g, clear.b, clear.a);
+    SDL_RenderClear(renderer_.get());
+  }
   pending_clear_.reset();
 }
 
-SDL_Renderer* SdlRenderer::Handle() {
-  ClearIfPending();
-  return renderer_.get();
+SDL_Texture* SdlRenderer::FinishedFrame() const {
+  return processor_ ? processor_->Finished() : frames_[1 - drawing_].get();
 }
 
 void SdlRenderer::EndFrame() {
   if (!in_frame_) return;
   ClearIfPending();
   in_frame_ = false;
-  drawing_ = 1 - drawing_;
-  SDL_SetRenderTarget(renderer_.get(), nullptr);
+  if (processor_) {
+    processor_->Finish();
+  } else {
+    drawing_ = 1 - drawing_;
+    SDL_SetRenderTarget(renderer_.get(), nullptr);
+  }
   if (!presents_) return;
   CopyLastFrameToOutput();
   SDL_RenderPresent(renderer_.get());
@@ -283,54 +325,23 @@ void SdlRenderer::DrawQuad(const Texture& texture, float x, float y, const Rect&
                   {x, y},
                   {x + static_cast<float>(part.Width()), y + static_cast<float>(part.Height())}};
   const SDL_Color color = ColorOf(argb);
-  const bool turned = transform.m12 != 0 || transform.m21 != 0;
-  // Before the blend mode is set: reading the texels back draws the texture.
-  const Image* texels = turned && turn_canvas_ ? TexelsOf(quad.texture) : nullptr;
   // Blending an opaque texture drawn at full alpha changes no pixel, and costs time.
   const bool opaque = quad.texture.IsOpaque(quad.source) && color.a == 255;
-  SDL_SetTextureBlendMode(quad.texture.Handle(), opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   if (opaque && CoversFrame(quad, transform, size_.width, size_.height)) {
     pending_clear_.reset();
   } else {
     ClearIfPending();
   }
-  if (!turned) {
-    CopyUpright(renderer_.get(), quad, transform, color);
+  if (processor_) {
+    DrawOnProcessor(*processor_, quad, transform, color, !opaque);
     return;
   }
-  const TurnedCorners corners = CornersOf(quad, transform, color);
-  if (texels) {
-    DrawTurnedQuad(renderer_.get(), turn_canvas_.get(), *texels, corners, color);
+  SDL_SetTextureBlendMode(quad.texture.Handle(), opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  if (transform.m12 == 0 && transform.m21 == 0) {
+    CopyUpright(renderer_.get(), quad, transform, color);
   } else {
-    DrawTriangles(renderer_.get(), quad, corners);
+    DrawTriangles(renderer_.get(), quad, CornersOf(quad, transform, color));
   }
-}
-
-const Image* SdlRenderer::TexelsOf(const SdlTexture& texture) {
-  if (!texture.Texels()) {
-    if (std::optional<Image> texels = ReadTexels(texture)) texture.KeepTexels(std::move(*texels));
-  }
-  return texture.Texels();
-}
-
-// Copies the texture unchanged onto a target of its size and reads that back.
-std::optional<Image> SdlRenderer::ReadTexels(const SdlTexture& texture) {
-  SDL_Renderer* const renderer = renderer_.get();
-  const TexturePtr copy(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, texture.Width(),
-                                          texture.Height()));
-  if (!copy) return std::nullopt;
-  SDL_Texture* const current = SDL_GetRenderTarget(renderer);
-  SDL_SetRenderTarget(renderer, copy.get());
-  SDL_SetTextureBlendMode(texture.Handle(), SDL_BLENDMODE_NONE);
-  Modulate(texture.Handle(), SDL_Color{255, 255, 255, 255});
-  SDL_RenderCopy(renderer, texture.Handle(), nullptr, nullptr);
-  Image texels{texture.Width(), texture.Height(),
-               std::vector<uint32_t>(static_cast<size_t>(texture.Width()) * static_cast<size_t>(texture.Height()))};
-  const bool read = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, texels.pixels.data(),
-                                         texture.Width() * static_cast<int>(sizeof(uint32_t))) == 0;
-  SDL_SetRenderTarget(renderer, current);
-  if (!read) return std::nullopt;
-  return texels;
 }
 
 TextSize SdlRenderer::MeasureText(std::string_view utf8) { return text_.Measure(utf8); }
@@ -341,15 +352,20 @@ void SdlRenderer::DrawText(std::string_view utf8, const Rect& box, uint32_t argb
   if (box.Width() <= 0 || box.Height() <= 0) return;
   const TextCache::Line line = text_.Get(utf8);
   if (!line.texture) return;
-  Modulate(line.texture, ColorOf(argb));
   const SDL_Rect clip{box.left, box.top, box.Width(), box.Height()};
   const SDL_Rect target{box.left, box.top + (box.Height() - line.height) / 2, line.width, line.height};
+  if (processor_) {
+    processor_->DrawUpright(line.texels, {target}, Tint::OfArgb(argb), true, clip);
+    return;
+  }
+  Modulate(line.texture, ColorOf(argb));
   SDL_RenderSetClipRect(renderer_.get(), &clip);
   SDL_RenderCopy(renderer_.get(), line.texture, nullptr, &target);
   SDL_RenderSetClipRect(renderer_.get(), nullptr);
 }
 
 Image SdlRenderer::ReadFrame() {
+  if (processor_) return processor_->ReadFinished();
   Image frame{size_.width, size_.height, std::vector<uint32_t>(static_cast<size_t>(size_.width) * size_.height)};
   SDL_Texture* const current = SDL_GetRenderTarget(renderer_.get());
   SDL_SetRenderTarget(renderer_.get(), FinishedFrame());

@@ -12,14 +12,16 @@
 
 namespace plat::sdl {
 
+class ProcessorFrames;
 class SdlTexture;
 
 inline constexpr const char* kTextFontPath = "/usr/share/fonts/truetype/nanum/NanumGothic.ttf";
 inline constexpr int kUnknownRefreshRate = 60;
 
-// Draws each frame into a target texture of its frame size (640x480 for the game), then copies it onto the
-// output scaled with its aspect kept. Two targets take turns, so the last finished frame stays readable while
-// the next one is drawn.
+// Draws each frame at its frame size (640x480 for the game), then copies it onto the output scaled with its
+// aspect kept. Two frames take turns, so the last finished frame stays readable while the next one is drawn.
+// On a renderer with a graphics card, SDL draws the frames into target textures; on SDL's software renderer
+// the processor draws them itself (see ProcessorFrames), which is several times faster than SDL's blitters.
 class SdlRenderer final : public Renderer {
  public:
   // On the window, with the first renderer SDL makes of: accelerated with vsync, accelerated, software.
@@ -53,14 +55,13 @@ class SdlRenderer final : public Renderer {
   // Copies the last finished frame onto the output, black around it where it does not fill the output,
   // without presenting: a modal loop draws its own windows over that and presents.
   void CopyLastFrameToOutput();
-  // For drawing on the frame with SDL directly: the frame's clear is done first.
-  SDL_Renderer* Handle();
+  // SDL's renderer, for drawing on the output between frames.
+  SDL_Renderer* Handle() { return renderer_.get(); }
   // The last finished frame, for the owner of a panel renderer to show.
-  SDL_Texture* FinishedFrame() const { return frames_[1 - drawing_].get(); }
+  SDL_Texture* FinishedFrame() const;
   int TextRasterCount() const { return text_.RasterCount(); }
-  // The texture's texels on the processor, read back from it and kept with it on the first call; nothing
-  // when they cannot be read.
-  const Image* TexelsOf(const SdlTexture& texture);
+  // Whether the processor draws the frames.
+  bool DrawsOnProcessor() const { return processor_ != nullptr; }
 
  private:
   struct FrameSize {
@@ -72,14 +73,15 @@ class SdlRenderer final : public Renderer {
   static std::unique_ptr<SdlRenderer> OnWindow(SDL_Window* window, const std::filesystem::path& font_path,
                                                FrameSize size, bool presents);
 
+  bool MakeFrames();
   bool MakeFrameTargets();
-  std::optional<Image> ReadTexels(const SdlTexture& texture);
   void ClearIfPending();
   SDL_Texture* DrawingFrame() const { return frames_[drawing_].get(); }
 
   SurfacePtr surface_;  // the in-memory output; null when drawing to a window
   RendererPtr renderer_;
-  std::array<TexturePtr, 2> frames_;
+  std::array<TexturePtr, 2> frames_;            // the target textures, when SDL draws the frames
+  std::unique_ptr<ProcessorFrames> processor_;  // or the frames the processor draws
   FrameSize size_;
   bool presents_;  // a frame's end shows it in the window
   int drawing_ = 0;
@@ -88,8 +90,6 @@ class SdlRenderer final : public Renderer {
   int paced_frame_rate_ = 0;
   std::atomic<bool> targets_lost_ = false;  // set by SDL's event watch when target contents were lost
   TextCache text_;
-  // Software renderer only: where turned quads are put together before they are blended onto the frame.
-  TexturePtr turn_canvas_;
 };
 
 }  // namespace plat::sdl

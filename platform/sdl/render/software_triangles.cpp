@@ -78,30 +78,6 @@ class TexelWalk {
   int64_t remainder_y_ = 0;
 };
 
-// The texel as SDL modulates it by a colour that is the same at every corner: each channel times the
-// colour's, divided by 255, rounded down. Looked up per channel, since this runs for every pixel.
-class Modulation {
- public:
-  explicit Modulation(SDL_Color colour) {
-    for (uint32_t value = 0; value < 256; ++value) {
-      alpha_[value] = value * colour.a / 255 << 24;
-      red_[value] = value * colour.r / 255 << 16;
-      green_[value] = value * colour.g / 255 << 8;
-      blue_[value] = value * colour.b / 255;
-    }
-  }
-
-  uint32_t Apply(uint32_t texel) const {
-    return alpha_[texel >> 24] | red_[(texel >> 16) & 0xFF] | green_[(texel >> 8) & 0xFF] | blue_[texel & 0xFF];
-  }
-
- private:
-  std::array<uint32_t, 256> alpha_;
-  std::array<uint32_t, 256> red_;
-  std::array<uint32_t, 256> green_;
-  std::array<uint32_t, 256> blue_;
-};
-
 using EdgeValues = std::array<int64_t, 3>;
 
 void Step(EdgeValues& values, const EdgeValues& steps) {
@@ -136,31 +112,10 @@ std::optional<Span> InsideSpan(const EdgeValues& at_start, const EdgeValues& bia
   return span;
 }
 
-// The frame pixels SDL's software renderer would consider for the corners: from the whole pixels they are cut
-// to, within the frame.
-SDL_Rect TurnedArea(const TurnedCorners& corners, int frame_width, int frame_height) {
-  int left = frame_width;
-  int top = frame_height;
-  int right = 0;
-  int bottom = 0;
-  for (const SDL_Vertex& corner : corners) {
-    const int x = static_cast<int>(corner.position.x);
-    const int y = static_cast<int>(corner.position.y);
-    left = std::min(left, x);
-    top = std::min(top, y);
-    right = std::max(right, x);
-    bottom = std::max(bottom, y);
-  }
-  left = std::max(left, 0);
-  top = std::max(top, 0);
-  right = std::min(right, frame_width);
-  bottom = std::min(bottom, frame_height);
-  return {left, top, std::max(right - left, 0), std::max(bottom - top, 0)};
-}
+// Texels of a span are gathered this many at a time, then put onto the frame as a row.
+constexpr int64_t kChunk = 256;
 
-// The triangle with its texels modulated by `modulation`, or taken as they are without one.
-void DrawTriangle(const Image& texels, const SDL_Vertex (&corners)[3], const Modulation* modulation,
-                  const Canvas& canvas) {
+void DrawTriangle(const TexelView& texels, const SDL_Vertex (&corners)[3], Tint tint, const FramePixels& frame) {
   std::array<Point, 3> d;
   std::array<Point, 3> s;
   for (size_t i = 0; i < 3; ++i) {
@@ -184,18 +139,16 @@ void DrawTriangle(const Image& texels, const SDL_Vertex (&corners)[3], const Mod
   pull_back(&Point::x);
   pull_back(&Point::y);
 
-  // The corners' bounding box in whole pixels, within the frame and the canvas.
+  // The corners' bounding box in whole pixels, within the frame.
   const int64_t min_x = std::min({d[0].x, d[1].x, d[2].x});
   const int64_t max_x = std::max({d[0].x, d[1].x, d[2].x});
   const int64_t min_y = std::min({d[0].y, d[1].y, d[2].y});
   const int64_t max_y = std::max({d[0].y, d[1].y, d[2].y});
   if (max_x == min_x || max_y == min_y) return;
-  const int64_t left = std::max({min_x >> kFixedBits, int64_t{0}, int64_t{canvas.area.x}});
-  const int64_t top = std::max({min_y >> kFixedBits, int64_t{0}, int64_t{canvas.area.y}});
-  const int64_t right =
-      std::min({max_x >> kFixedBits, int64_t{canvas.frame_width}, int64_t{canvas.area.x} + canvas.area.w});
-  const int64_t bottom =
-      std::min({max_y >> kFixedBits, int64_t{canvas.frame_height}, int64_t{canvas.area.y} + canvas.area.h});
+  const int64_t left = std::max(min_x >> kFixedBits, int64_t{0});
+  const int64_t top = std::max(min_y >> kFixedBits, int64_t{0});
+  const int64_t right = std::min(max_x >> kFixedBits, int64_t{frame.width});
+  const int64_t bottom = std::min(max_y >> kFixedBits, int64_t{frame.height});
   if (right <= left || bottom <= top) return;
 
   const bool clockwise = area > 0;
@@ -223,63 +176,29 @@ void DrawTriangle(const Image& texels, const SDL_Vertex (&corners)[3], const Mod
   const int64_t texel_step_x = step(across, &Point::x);
   const int64_t texel_step_y = step(across, &Point::y);
 
-  const TexelStep texel_step(texel_step_x, texel_step_y, area, texels.width);
-  const auto fill = [&](auto texel_of) {
-    EdgeValues w = row;
-    for (int64_t y = top; y < bottom; ++y, Step(w, down)) {
-      const std::optional<Span> span = InsideSpan(w, bias, across, right - left);
-      if (!span) continue;
-      TexelWalk texel(texel_step, numerator(w, &Point::x) + span->first * texel_step_x,
-                      numerator(w, &Point::y) + span->first * texel_step_y);
-      uint32_t* out = canvas.pixels + (y - canvas.area.y) * canvas.pitch + (left + span->first - canvas.area.x);
-      for (int64_t x = span->first; x < span->end; ++x, ++out, texel.Next()) {
-        const uint32_t texel_value = texels.pixels[static_cast<size_t>(texel.Index())];
-        *out = texel_of(texel_value);
-      }
+  const TexelStep texel_step(texel_step_x, texel_step_y, area, texels.pitch);
+  uint32_t chunk[kChunk];
+  EdgeValues w = row;
+  for (int64_t y = top; y < bottom; ++y, Step(w, down)) {
+    const std::optional<Span> span = InsideSpan(w, bias, across, right - left);
+    if (!span) continue;
+    TexelWalk texel(texel_step, numerator(w, &Point::x) + span->first * texel_step_x,
+                    numerator(w, &Point::y) + span->first * texel_step_y);
+    uint32_t* out = frame.Row(static_cast<int>(y)) + left + span->first;
+    for (int64_t x = span->first; x < span->end; x += kChunk) {
+      const int64_t count = std::min(kChunk, span->end - x);
+      for (int64_t i = 0; i < count; ++i, texel.Next()) chunk[i] = texels.pixels[texel.Index()];
+      PutRow(chunk, out, static_cast<int>(count), tint, true);
+      out += count;
     }
-  };
-  if (modulation) {
-    fill([modulation](uint32_t texel) { return modulation->Apply(texel); });
-  } else {
-    fill([](uint32_t texel) { return texel; });
   }
 }
-
-bool IsWhite(SDL_Color colour) { return colour.r == 255 && colour.g == 255 && colour.b == 255 && colour.a == 255; }
 
 }  // namespace
 
-void DrawSoftwareTriangle(const Image& texels, const SDL_Vertex (&corners)[3], SDL_Color colour, const Canvas& canvas) {
-  if (IsWhite(colour)) {
-    DrawTriangle(texels, corners, nullptr, canvas);
-  } else {
-    const Modulation modulation(colour);
-    DrawTriangle(texels, corners, &modulation, canvas);
-  }
-}
-
-void DrawTurnedQuad(SDL_Renderer* renderer, SDL_Texture* canvas_texture, const Image& texels,
-                    const TurnedCorners& corners, SDL_Color colour) {
-  int frame_width = 0;
-  int frame_height = 0;
-  SDL_QueryTexture(canvas_texture, nullptr, nullptr, &frame_width, &frame_height);
-  const SDL_Rect area = TurnedArea(corners, frame_width, frame_height);
-  if (area.w == 0 || area.h == 0) return;
-  const SDL_Rect canvas_part{0, 0, area.w, area.h};
-  void* pixels = nullptr;
-  int pitch = 0;
-  if (SDL_LockTexture(canvas_texture, &canvas_part, &pixels, &pitch) != 0) return;
-  const Canvas canvas{static_cast<uint32_t*>(pixels), pitch / static_cast<int>(sizeof(uint32_t)), area, frame_width,
-                      frame_height};
-  for (int y = 0; y < area.h; ++y) std::fill_n(canvas.pixels + static_cast<ptrdiff_t>(y) * canvas.pitch, area.w, 0u);
-  // One table of the colour's products for both triangles.
-  std::optional<Modulation> modulation;
-  if (!IsWhite(colour)) modulation.emplace(colour);
-  const Modulation* const texel_modulation = modulation ? &*modulation : nullptr;
-  DrawTriangle(texels, {corners[0], corners[1], corners[2]}, texel_modulation, canvas);
-  DrawTriangle(texels, {corners[3], corners[4], corners[5]}, texel_modulation, canvas);
-  SDL_UnlockTexture(canvas_texture);
-  SDL_RenderCopy(renderer, canvas_texture, &canvas_part, &area);
+void DrawTurnedQuad(const TexelView& texels, const TurnedCorners& corners, Tint tint, const FramePixels& frame) {
+  DrawTriangle(texels, {corners[0], corners[1], corners[2]}, tint, frame);
+  DrawTriangle(texels, {corners[3], corners[4], corners[5]}, tint, frame);
 }
 
 }  // namespace plat::sdl

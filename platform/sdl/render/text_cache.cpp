@@ -77,7 +77,11 @@ TextCache::Line TextCache::Get(std::string_view utf8) {
   last_found_ = lines_.begin();
   Entry& entry = lines_.front();
   entry.last_frame = frame_;
-  return {entry.texture.get(), entry.width, entry.height};
+  const SDL_Surface* const surface = entry.surface.get();
+  const TexelView texels = surface ? TexelView{static_cast<const uint32_t*>(surface->pixels), surface->w, surface->h,
+                                               surface->pitch / static_cast<int>(sizeof(uint32_t))}
+                                   : TexelView{};
+  return {entry.texture.get(), texels, entry.width, entry.height};
 }
 
 void TextCache::Trim() {
@@ -90,20 +94,25 @@ void TextCache::Trim() {
 
 TextCache::Entry TextCache::Rasterise(std::string_view utf8) {
   ++raster_count_;
-  Entry entry{std::string(utf8), nullptr, 0, 0, {}, frame_};
+  Entry entry{std::string(utf8), nullptr, nullptr, 0, 0, {}, frame_};
   if (last_unlisted_ && last_unlisted_->first == utf8) {
     entry.measured = last_unlisted_->second;
   } else {
     TTF_SizeUTF8(font_.get(), entry.text.c_str(), &entry.measured.width, &entry.measured.height);
   }
   last_unlisted_.reset();
-  const SurfacePtr surface(TTF_RenderUTF8_Blended(font_.get(), entry.text.c_str(), SDL_Color{255, 255, 255, 255}));
+  SurfacePtr surface(TTF_RenderUTF8_Blended(font_.get(), entry.text.c_str(), SDL_Color{255, 255, 255, 255}));
   if (!surface) return entry;  // an empty text, or one the font cannot render
+  // The processor reads the texels as ARGB, which is what SDL_ttf gives.
+  if (surface->format->format != SDL_PIXELFORMAT_ARGB8888)
+    surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+  if (!surface) return entry;
   entry.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
   if (!entry.texture) return entry;
+  entry.surface = std::move(surface);
   SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
-  entry.width = surface->w;
-  entry.height = surface->h;
+  entry.width = entry.surface->w;
+  entry.height = entry.surface->h;
   return entry;
 }
 

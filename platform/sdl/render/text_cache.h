@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "platform/renderer.h"
+#include "platform/sdl/render/pixel_rows.h"
 #include "platform/sdl/window/sdl_handles.h"
 
 namespace plat::sdl {
@@ -37,9 +38,11 @@ class TextCache {
   // The size of the line, from the cache when it holds the line.
   TextSize Measure(std::string_view utf8) const;
 
-  // A line rasterised white on transparent; texture is null when there is nothing to draw.
+  // A line rasterised white on transparent, as SDL's texture and as texels the processor reads; texture is
+  // null when there is nothing to draw.
   struct Line {
     SDL_Texture* texture = nullptr;
+    TexelView texels;
     int width = 0;
     int height = 0;
   };
@@ -52,7 +55,8 @@ class TextCache {
   struct Entry {
     std::string text;
     TexturePtr texture;
-    int width = 0;  // of the texture
+    SurfacePtr surface;  // the same texels
+    int width = 0;       // of the texture
     int height = 0;
     TextSize measured;
     uint64_t last_frame = 0;  // the frame that last drew it

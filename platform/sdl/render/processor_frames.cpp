@@ -1,0 +1,118 @@
+#include "platform/sdl/render/processor_frames.h"
+
+#include <algorithm>
+
+#include "platform/sdl/render/linear_stretch.h"
+
+namespace plat::sdl {
+namespace {
+
+// Rows too long for this many texels at a time are put down in parts.
+constexpr int kChunk = 256;
+
+}  // namespace
+
+std::unique_ptr<ProcessorFrames> ProcessorFrames::Make(SDL_Renderer* renderer, int width, int height) {
+  std::array<TexturePtr, 2> frames;
+  for (TexturePtr& frame : frames) {
+    frame.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height));
+    if (!frame) return nullptr;
+    SDL_SetTextureBlendMode(frame.get(), SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(frame.get(), SDL_ScaleModeLinear);
+  }
+  std::unique_ptr<ProcessorFrames> result(new ProcessorFrames(renderer, std::move(frames), width, height));
+  // Black until the first frames are drawn.
+  for (int i = 0; i < 2; ++i) {
+    if (!result->Begin()) return nullptr;
+    result->Fill(0xFF000000);
+    result->Finish();
+  }
+  return result;
+}
+
+ProcessorFrames::ProcessorFrames(SDL_Renderer* renderer, std::array<TexturePtr, 2> frames, int width, int height)
+    : renderer_(renderer), frames_(std::move(frames)), width_(width), height_(height) {}
+
+ProcessorFrames::~ProcessorFrames() {
+  if (locked_.pixels) SDL_UnlockTexture(frames_[drawing_].get());
+}
+
+bool ProcessorFrames::Begin() {
+  if (locked_.pixels) return true;
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(frames_[drawing_].get(), nullptr, &pixels, &pitch) != 0) return false;
+  locked_ = {static_cast<uint32_t*>(pixels), width_, height_, pitch / static_cast<int>(sizeof(uint32_t))};
+  return true;
+}
+
+void ProcessorFrames::Fill(uint32_t argb) {
+  for (int y = 0; y < locked_.height && locked_.pixels; ++y) std::fill_n(locked_.Row(y), width_, argb);
+}
+
+void ProcessorFrames::DrawTurned(const TexelView& texels, const TurnedCorners& corners, Tint tint) {
+  if (locked_.pixels) DrawTurnedQuad(texels, corners, tint, locked_);
+}
+
+void ProcessorFrames::DrawUpright(const TexelView& texels, const UprightPlace& place, Tint tint, bool blend,
+                                  const SDL_Rect& clip) {
+  const SDL_Rect& to = place.target;
+  const SDL_Rect frame = Whole();
+  SDL_Rect visible;
+  SDL_Rect shown;
+  if (!locked_.pixels || texels.width <= 0 || texels.height <= 0 || !SDL_IntersectRect(&frame, &clip, &visible) ||
+      !SDL_IntersectRect(&to, &visible, &shown)) {
+    return;
+  }
+  const bool stretched = to.w != texels.width || to.h != texels.height;
+  std::vector<LinearSample> columns;
+  std::vector<LinearSample> rows;
+  if (stretched) {
+    columns = LinearSamples(texels.width, to.w);
+    rows = LinearSamples(texels.height, to.h);
+    if (place.mirrored_x) std::reverse(columns.begin(), columns.end());
+  }
+  const int first_column = shown.x - to.x;
+  uint32_t chunk[kChunk];
+  for (int y = shown.y; y < shown.y + shown.h; ++y) {
+    const int row = place.mirrored_y ? to.y + to.h - 1 - y : y - to.y;
+    uint32_t* out = locked_.Row(y) + shown.x;
+    if (!stretched && !place.mirrored_x) {
+      PutRow(texels.Row(row) + first_column, out, shown.w, tint, blend);
+      continue;
+    }
+    for (int done = 0; done < shown.w; done += kChunk) {
+      const int count = std::min(kChunk, shown.w - done);
+      const int column = first_column + done;
+      if (stretched) {
+        StretchRow(texels, rows[static_cast<size_t>(row)], columns.data() + column, count, chunk);
+      } else {
+        std::reverse_copy(texels.Row(row) + to.w - column - count, texels.Row(row) + to.w - column, chunk);
+      }
+      PutRow(chunk, out + done, count, tint, blend);
+    }
+  }
+}
+
+void ProcessorFrames::Finish() {
+  if (!locked_.pixels) return;
+  SDL_UnlockTexture(frames_[drawing_].get());
+  locked_ = {};
+  drawing_ = 1 - drawing_;
+}
+
+Image ProcessorFrames::ReadFinished() const {
+  Image frame{width_, height_, std::vector<uint32_t>(static_cast<size_t>(width_) * height_)};
+  const TexturePtr target(
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width_, height_));
+  if (!target) return frame;
+  SDL_Texture* const current = SDL_GetRenderTarget(renderer_);
+  SDL_SetRenderTarget(renderer_, target.get());
+  SDL_RenderCopy(renderer_, Finished(), nullptr, nullptr);
+  SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, frame.pixels.data(),
+                       width_ * static_cast<int>(sizeof(uint32_t)));
+  SDL_SetRenderTarget(renderer_, current);
+  return frame;
+}
+
+}  // namespace plat::sdl
