@@ -194,7 +194,15 @@ TEST_F(SdlRendererTest, UprightQuadsAndTextsShowWhatSdlsOwnCopiesShowWithinRound
       {"over the bottom right corner", *see_through, 620, 465, {0, 0, 40, 30}, Affine2D::Identity(), kWhite},
       {"enlarged", *see_through, 100, 100, {0, 0, 40, 30}, {2.5f, 0, 0, 2.5f, -150, -150}, kWhite},
       {"shrunk", *see_through, 100, 100, {0, 0, 40, 30}, {0.5f, 0, 0, 0.5f, 50, 60}, kWhite},
-      {"enlarged over the frame's edge", *see_through, 0, 0, {0, 0, 40, 30}, {3, 0, 0, 3, 580, 400}, 0xE0FFC0FF},
+      {"enlarged over the bottom right corner", *see_through, 0, 0, {0, 0, 40, 30}, {3, 0, 0, 3, 580, 400}, 0xE0FFC0FF},
+      {"enlarged over the top left corner", *see_through, 0, 0, {0, 0, 40, 30}, {2.2f, 0, 0, 2.2f, -37, -29}, kWhite},
+      {"enlarged and mirrored over the top right corner",
+       *see_through,
+       0,
+       0,
+       {0, 0, 40, 30},
+       {-2.6f, 0, 0, -1.8f, 670, 20},
+       kWhite},
       {"stretched, tinted and mirrored", *see_through, 0, 0, {0, 0, 40, 30}, {-1.7f, 0, 0, 1.3f, 300, 200}, 0xC0FF80FF},
   };
   for (const auto& c : cases) {
@@ -235,6 +243,21 @@ TEST_F(SdlRendererTest, UprightQuadsAndTextsShowWhatSdlsOwnCopiesShowWithinRound
   });
   EXPECT_FALSE(FindChanged(text_by_processor, kBackground).Empty());
   EXPECT_LE(LargestChannelDifference(text_by_sdl, text_by_processor), kRounding);
+}
+
+TEST_F(SdlRendererTest, QuadsWithCornersAMillionPixelsAwayDrawNothing) {
+  const auto texture = renderer_->CreateTexture(NumberedImage(4, 4));
+  const Affine2D cases[] = {
+      {3e9f, 0, 0, 3e9f, 0, 0},       // upright, enlarged past every integer
+      {0, 2e7f, -2e7f, 0, 100, 100},  // turned
+      {1, 0, 0, 1, -5e6f, 10},        // moved far off
+  };
+  for (const Affine2D& transform : cases) {
+    const Image frame = DrawFrame(kBlack, [&](plat::Renderer& r) {
+      r.DrawQuad(*texture, 1, 1, {0, 0, 4, 4}, transform, kWhite);
+    });
+    EXPECT_TRUE(FindChanged(frame, kBlack).Empty()) << transform.m11 << " " << transform.m12;
+  }
 }
 
 TEST_F(SdlRendererTest, TransformMapsTheCornersAsRowVectors) {

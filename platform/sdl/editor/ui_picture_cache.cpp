@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/sdl/render/output_format.h"
+
 namespace plat::sdl {
 namespace {
 
@@ -143,7 +145,7 @@ bool UiPictureCache::MakePicture() {
       picture_width == width && picture_height == height) {
     return true;
   }
-  picture_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height));
+  picture_.reset(SDL_CreateTexture(renderer_, OutputCopyFormat(renderer_), SDL_TEXTUREACCESS_TARGET, width, height));
   if (picture_) SDL_SetTextureBlendMode(picture_.get(), SDL_BLENDMODE_NONE);
   return picture_ != nullptr;
 }

@@ -19,11 +19,11 @@ __m128i TexelPair(const uint32_t* row, int first, int second) {
 
 }  // namespace
 
-std::vector<LinearSample> LinearSamples(int source_count, int target_count) {
-  std::vector<LinearSample> samples(static_cast<size_t>(std::max(target_count, 0)));
+std::vector<LinearSample> LinearSamples(int source_count, int target_count, int first, int count) {
+  std::vector<LinearSample> samples(static_cast<size_t>(std::max(count, 0)));
   if (source_count <= 0 || target_count <= 0) return samples;
   const int64_t step = (static_cast<int64_t>(source_count) << 16) / target_count;
-  int64_t position = static_cast<int64_t>(kFixedOne / 2) * source_count / target_count - kFixedOne / 2;
+  int64_t position = static_cast<int64_t>(kFixedOne / 2) * source_count / target_count - kFixedOne / 2 + first * step;
   for (LinearSample& sample : samples) {
     if (position < 0 || source_count == 1) {
       sample = {0, 0};

@@ -16,9 +16,10 @@ struct LinearSample {
 
 inline constexpr int kWholeFraction = 128;
 
-// The samples of `target_count` pixels over `source_count` texels: pixel centres mapped onto texel centres,
-// the pixels beyond the outer texels' centres taking those texels.
-std::vector<LinearSample> LinearSamples(int source_count, int target_count);
+// The samples of pixels first to first + count - 1 of `target_count` pixels stretched over `source_count`
+// texels: pixel centres mapped onto texel centres, the pixels beyond the outer texels' centres taking those
+// texels.
+std::vector<LinearSample> LinearSamples(int source_count, int target_count, int first, int count);
 
 // `count` pixels of a stretched row into `out`: each the mix of the four texels around its samples, the
 // rows first, then the columns, each step rounded down as SDL rounds it.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/sdl/render/linear_stretch.h"
+#include "platform/sdl/render/output_format.h"
 
 namespace plat::sdl {
 namespace {
@@ -15,7 +16,7 @@ constexpr int kChunk = 256;
 std::unique_ptr<ProcessorFrames> ProcessorFrames::Make(SDL_Renderer* renderer, int width, int height) {
   std::array<TexturePtr, 2> frames;
   for (TexturePtr& frame : frames) {
-    frame.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height));
+    frame.reset(SDL_CreateTexture(renderer, OutputCopyFormat(renderer), SDL_TEXTUREACCESS_STREAMING, width, height));
     if (!frame) return nullptr;
     SDL_SetTextureBlendMode(frame.get(), SDL_BLENDMODE_NONE);
     SDL_SetTextureScaleMode(frame.get(), SDL_ScaleModeLinear);
@@ -64,30 +65,32 @@ void ProcessorFrames::DrawUpright(const TexelView& texels, const UprightPlace& p
       !SDL_IntersectRect(&to, &visible, &shown)) {
     return;
   }
+  // The texel columns and rows counted from the quad's left and top edges, mirrored where it is.
+  const int first_column = place.mirrored_x ? to.x + to.w - (shown.x + shown.w) : shown.x - to.x;
+  const int first_row = place.mirrored_y ? to.y + to.h - (shown.y + shown.h) : shown.y - to.y;
   const bool stretched = to.w != texels.width || to.h != texels.height;
   std::vector<LinearSample> columns;
   std::vector<LinearSample> rows;
   if (stretched) {
-    columns = LinearSamples(texels.width, to.w);
-    rows = LinearSamples(texels.height, to.h);
+    columns = LinearSamples(texels.width, to.w, first_column, shown.w);
+    rows = LinearSamples(texels.height, to.h, first_row, shown.h);
     if (place.mirrored_x) std::reverse(columns.begin(), columns.end());
   }
-  const int first_column = shown.x - to.x;
   uint32_t chunk[kChunk];
-  for (int y = shown.y; y < shown.y + shown.h; ++y) {
-    const int row = place.mirrored_y ? to.y + to.h - 1 - y : y - to.y;
-    uint32_t* out = locked_.Row(y) + shown.x;
+  for (int y = 0; y < shown.h; ++y) {
+    const int row = place.mirrored_y ? shown.h - 1 - y : y;
+    uint32_t* out = locked_.Row(shown.y + y) + shown.x;
     if (!stretched && !place.mirrored_x) {
-      PutRow(texels.Row(row) + first_column, out, shown.w, tint, blend);
+      PutRow(texels.Row(first_row + row) + first_column, out, shown.w, tint, blend);
       continue;
     }
     for (int done = 0; done < shown.w; done += kChunk) {
       const int count = std::min(kChunk, shown.w - done);
-      const int column = first_column + done;
       if (stretched) {
-        StretchRow(texels, rows[static_cast<size_t>(row)], columns.data() + column, count, chunk);
+        StretchRow(texels, rows[static_cast<size_t>(row)], columns.data() + done, count, chunk);
       } else {
-        std::reverse_copy(texels.Row(row) + to.w - column - count, texels.Row(row) + to.w - column, chunk);
+        const uint32_t* const texel_row = texels.Row(first_row + row) + first_column;
+        std::reverse_copy(texel_row + shown.w - done - count, texel_row + shown.w - done, chunk);
       }
       PutRow(chunk, out + done, count, tint, blend);
     }

@@ -22,7 +22,8 @@ struct UprightPlace {
 
 // The frames of SDL's software renderer, drawn by the processor itself rather than through SDL's blitters:
 // rows of texels tinted and blended four pixels at a time, stretched and turned quads sampled as SDL samples
-// them. The frames are two streaming textures of the renderer that take turns, so that the last finished one
+// them. The frames are two streaming textures of the renderer, in the output's format where that is ARGB
+// without its alpha, that take turns, so that the last finished one
 // stays readable while the next is drawn; the one being drawn stays locked from Begin to Finish. Its pixels
 // are write-only until written: every frame starts with a fill or with a draw that covers it opaquely.
 class ProcessorFrames {

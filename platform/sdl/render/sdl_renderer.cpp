@@ -151,9 +151,23 @@ UprightPlace PlaceUpright(const Quad& quad, const Affine2D& transform) {
           transform.m22 < 0};
 }
 
+// Whether the quad's corners lie near enough for the whole pixels and fixed-point edges they are cut to:
+// a corner further out than a million pixels would overflow them. No picture of the programs comes near.
+bool WithinReach(const Quad& quad, const Affine2D& transform) {
+  constexpr float kFarthest = 1 << 20;
+  const PointF& a = quad.top_left;
+  const PointF& b = quad.bottom_right;
+  for (const PointF corner : {a, b, PointF{a.x, b.y}, PointF{b.x, a.y}}) {
+    const PointF at = Apply(transform, corner);
+    if (!(std::abs(at.x) <= kFarthest && std::abs(at.y) <= kFarthest)) return false;
+  }
+  return true;
+}
+
 // The quad drawn by the processor as SDL's software renderer would draw it.
 void DrawOnProcessor(ProcessorFrames& frames, const Quad& quad, const Affine2D& transform, SDL_Color color,
                      bool blend) {
+  if (!WithinReach(quad, transform)) return;
   const Image& texels = *quad.texture.Texels();
   const Tint tint{color.a, color.r, color.g, color.b};
   if (transform.m12 != 0 || transform.m21 != 0) {
