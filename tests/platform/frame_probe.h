@@ -30,6 +30,14 @@ testing::AssertionResult Spans(const ChangedArea& area, const plat::Rect& bounds
 // Success when both images have the same size and pixels; else says how many differ and where the first is.
 testing::AssertionResult SamePixels(const plat::Image& actual, const plat::Image& expected);
 
+// Every texel different, with see-through, half-transparent and opaque texels in every row, so that any
+// other texel pick or any other blend shows.
+plat::Image MixedAlphaImage(int width, int height);
+
+// The largest difference of one channel between two images of the same size; `pixels_apart`, when given,
+// counts the pixels that differ at all.
+int LargestChannelDifference(const plat::Image& a, const plat::Image& b, int* pixels_apart = nullptr);
+
 inline plat::Image SolidImage(int width, int height, uint32_t argb) {
   return {width, height, std::vector<uint32_t>(static_cast<size_t>(width) * height, argb)};
 }

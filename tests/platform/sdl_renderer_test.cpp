@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <iterator>
 
 #include "frame_probe.h"
 #include "platform/sdl/render/sdl_texture.h"
@@ -145,36 +144,10 @@ TEST_F(SdlRendererTest, TexturesKnowWhereTheyAreOpaque) {
   EXPECT_TRUE(Spans(FindChanged(frame, kBlack), {10, 10, 13, 12}));
 }
 
-// See-through, half-transparent and opaque texels in every row, each texel different.
-Image MixedAlphaImage(int width, int height) {
-  Image image = SolidImage(width, height, 0);
-  constexpr uint32_t kAlphas[] = {0xFF, 0x80, 0x00, 0xFF, 0x40, 0xC0, 0x10};
-  for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) {
-      const uint32_t alpha = kAlphas[(x / 2 + y) % std::size(kAlphas)];
-      image.pixels[static_cast<size_t>(y) * width + x] =
-          alpha << 24 | static_cast<uint32_t>(x * 9 % 256) << 16 | static_cast<uint32_t>(y * 13 % 256) << 8 | 0xA0;
-    }
-  }
-  return image;
-}
-
-int LargestChannelDifference(const Image& a, const Image& b) {
-  int largest = 0;
-  for (size_t i = 0; i < a.pixels.size(); ++i) {
-    using namespace testing_support;
-    const uint32_t p = a.pixels[i];
-    const uint32_t q = b.pixels[i];
-    largest = std::max({largest, std::abs(Red(p) - Red(q)), std::abs(Green(p) - Green(q)), std::abs(Blue(p) - Blue(q)),
-                        std::abs(Alpha(p) - Alpha(q))});
-  }
-  return largest;
-}
-
 TEST_F(SdlRendererTest, UprightQuadsAndTextsShowWhatSdlsOwnCopiesShowWithinRounding) {
   constexpr uint32_t kBackground = 0xFF305070;
   constexpr int kRounding = 1;
-  const Image mixed = MixedAlphaImage(40, 30);
+  const Image mixed = testing_support::MixedAlphaImage(40, 30);
   const auto see_through = renderer_->CreateTexture(mixed);
   const auto opaque = renderer_->CreateTexture(NumberedImage(6, 5));
   const struct {
@@ -223,7 +196,7 @@ TEST_F(SdlRendererTest, UprightQuadsAndTextsShowWhatSdlsOwnCopiesShowWithinRound
     });
     EXPECT_FALSE(FindChanged(by_processor, kBackground).Empty()) << c.what;
     // Stretched texels may round one step apart from SDL's; a texel picked wrongly would differ by far more.
-    EXPECT_LE(LargestChannelDifference(by_sdl, by_processor), kRounding) << c.what;
+    EXPECT_LE(testing_support::LargestChannelDifference(by_sdl, by_processor), kRounding) << c.what;
   }
 
   // A text goes the same way, cut off where its box ends.
@@ -242,7 +215,7 @@ TEST_F(SdlRendererTest, UprightQuadsAndTextsShowWhatSdlsOwnCopiesShowWithinRound
     SDL_RenderSetClipRect(sdl, nullptr);
   });
   EXPECT_FALSE(FindChanged(text_by_processor, kBackground).Empty());
-  EXPECT_LE(LargestChannelDifference(text_by_sdl, text_by_processor), kRounding);
+  EXPECT_LE(testing_support::LargestChannelDifference(text_by_sdl, text_by_processor), kRounding);
 }
 
 TEST_F(SdlRendererTest, QuadsWithCornersAMillionPixelsAwayDrawNothing) {

@@ -2,9 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cmath>
-#include <cstdlib>
 
 #include "frame_probe.h"
 #include "platform/sdl/render/sdl_texture.h"
@@ -18,21 +16,6 @@ using plat::PointF;
 using plat::Rect;
 
 constexpr uint32_t kBackground = 0xFF305070;
-
-// Every texel different, with see-through, half-transparent and opaque rows, so that any other texel pick
-// or any other blend shows.
-Image PatternImage(int width, int height) {
-  Image image = testing_support::SolidImage(width, height, 0);
-  constexpr uint32_t kAlphas[] = {0xFF, 0x80, 0x00, 0xFF, 0x40, 0xC0};
-  for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) {
-      const uint32_t alpha = kAlphas[(x / 3 + y) % std::size(kAlphas)];
-      image.pixels[static_cast<size_t>(y) * width + x] =
-          alpha << 24 | static_cast<uint32_t>(x * 7 % 256) << 16 | static_cast<uint32_t>(y * 11 % 256) << 8 | 0x60;
-    }
-  }
-  return image;
-}
 
 Affine2D TurnAbout(float radians, float scale_x, float scale_y, float cx, float cy) {
   const float c = std::cos(radians);
@@ -81,23 +64,8 @@ class SoftwareTrianglesTest : public testing_support::RenderTest {
   }
 };
 
-int LargestChannelDifference(const Image& a, const Image& b, int& pixels_apart) {
-  int largest = 0;
-  pixels_apart = 0;
-  for (size_t i = 0; i < a.pixels.size(); ++i) {
-    using namespace testing_support;
-    const uint32_t p = a.pixels[i];
-    const uint32_t q = b.pixels[i];
-    const int difference = std::max({std::abs(Red(p) - Red(q)), std::abs(Green(p) - Green(q)),
-                                     std::abs(Blue(p) - Blue(q)), std::abs(Alpha(p) - Alpha(q))});
-    largest = std::max(largest, difference);
-    if (difference > 0) ++pixels_apart;
-  }
-  return largest;
-}
-
 TEST_F(SoftwareTrianglesTest, PicksTheTexelsOfSdlsTrianglesAndBlendsWithinRounding) {
-  const Image pattern = PatternImage(48, 40);
+  const Image pattern = testing_support::MixedAlphaImage(48, 40);
   const auto texture = renderer_->CreateTexture(pattern);
   const auto& sdl_texture = static_cast<const plat::sdl::SdlTexture&>(*texture);
   ASSERT_NE(sdl_texture.Texels(), nullptr) << "the processor draws for the software renderer";
@@ -131,7 +99,7 @@ TEST_F(SoftwareTrianglesTest, PicksTheTexelsOfSdlsTrianglesAndBlendsWithinRoundi
         DrawBothWays(sdl_texture, CornersOf(*texture, c.x, c.y, c.source, c.transform, colour), colour);
     int pixels_apart = 0;
     // Texel picks that differ would show as differences far larger than a blend's rounding.
-    EXPECT_LE(LargestChannelDifference(by_sdl, by_processor, pixels_apart), 2)
+    EXPECT_LE(testing_support::LargestChannelDifference(by_sdl, by_processor, &pixels_apart), 2)
         << c.what << ", " << pixels_apart << " pixels apart";
     const bool shown = !testing_support::FindChanged(by_sdl, kBackground).Empty();
     EXPECT_EQ(shown, c.x < plat::kFrameWidth) << c.what;
