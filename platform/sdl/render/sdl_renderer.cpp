@@ -143,6 +143,12 @@ void DrawTriangles(SDL_Renderer* renderer, const Quad& quad, const TurnedCorners
   SDL_RenderGeometry(renderer, texture, corners.data(), 6, kIndices, 6);
 }
 
+// SDL's software renderer, where the processor draws the frames.
+bool IsSoftware(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
 // Where SDL's software renderer puts an upright quad: its corners cut towards zero to whole pixels.
 UprightPlace PlaceUpright(const Quad& quad, const Affine2D& transform) {
   const SDL_FRect area = UprightArea(quad, transform);
@@ -229,15 +235,15 @@ SdlRenderer::SdlRenderer(RendererPtr renderer, SurfacePtr surface, const std::fi
       renderer_(std::move(renderer)),
       size_(size),
       presents_(presents),
-      text_(renderer_.get(), font_path) {
+      text_(renderer_.get(), font_path,
+            IsSoftware(renderer_.get()) ? TextCache::Keep::kTexelsOnly : TextCache::Keep::kTexturesToo) {
   SDL_AddEventWatch(WatchTargetsReset, &targets_lost_);
 }
 
 SdlRenderer::~SdlRenderer() { SDL_DelEventWatch(WatchTargetsReset, &targets_lost_); }
 
 bool SdlRenderer::MakeFrames() {
-  SDL_RendererInfo info;
-  if (SDL_GetRendererInfo(renderer_.get(), &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0) {
+  if (IsSoftware(renderer_.get())) {
     processor_ = ProcessorFrames::Make(renderer_.get(), size_.width, size_.height);
     return processor_ != nullptr;
   }
@@ -365,7 +371,7 @@ void SdlRenderer::DrawText(std::string_view utf8, const Rect& box, uint32_t argb
   // Nothing of the text can show in an empty box.
   if (box.Width() <= 0 || box.Height() <= 0) return;
   const TextCache::Line line = text_.Get(utf8);
-  if (!line.texture) return;
+  if (!line.texels.pixels) return;
   const SDL_Rect clip{box.left, box.top, box.Width(), box.Height()};
   const SDL_Rect target{box.left, box.top + (box.Height() - line.height) / 2, line.width, line.height};
   if (processor_) {

@@ -26,7 +26,8 @@ FontPtr OpenFittingFont(const std::filesystem::path& path) {
 
 }  // namespace
 
-TextCache::TextCache(SDL_Renderer* renderer, const std::filesystem::path& font_path) : renderer_(renderer) {
+TextCache::TextCache(SDL_Renderer* renderer, const std::filesystem::path& font_path, Keep keep)
+    : renderer_(renderer), keep_(keep) {
   ttf_started_ = TTF_Init() == 0;
   if (ttf_started_) font_ = OpenFittingFont(font_path);
   if (!font_)
@@ -107,10 +108,12 @@ TextCache::Entry TextCache::Rasterise(std::string_view utf8) {
   if (surface->format->format != SDL_PIXELFORMAT_ARGB8888)
     surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
   if (!surface) return entry;
-  entry.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
-  if (!entry.texture) return entry;
+  if (keep_ == Keep::kTexturesToo) {
+    entry.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
+    if (!entry.texture) return entry;
+    SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
+  }
   entry.surface = std::move(surface);
-  SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
   entry.width = entry.surface->w;
   entry.height = entry.surface->h;
   return entry;

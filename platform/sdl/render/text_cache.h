@@ -26,8 +26,10 @@ class TextCache {
   static constexpr int kMaxLineHeight = 12;
   static constexpr size_t kCapacity = 256;
 
-  // Without the font (a message goes to stderr) every text measures 0 by 0 and draws nothing.
-  TextCache(SDL_Renderer* renderer, const std::filesystem::path& font_path);
+  // Without the font (a message goes to stderr) every text measures 0 by 0 and draws nothing. Lines are
+  // kept as texels, and as SDL textures of the renderer unless only the processor draws them.
+  enum class Keep { kTexturesToo, kTexelsOnly };
+  TextCache(SDL_Renderer* renderer, const std::filesystem::path& font_path, Keep keep = Keep::kTexturesToo);
   TextCache(const TextCache&) = delete;
   TextCache& operator=(const TextCache&) = delete;
   ~TextCache();
@@ -38,8 +40,8 @@ class TextCache {
   // The size of the line, from the cache when it holds the line.
   TextSize Measure(std::string_view utf8) const;
 
-  // A line rasterised white on transparent, as SDL's texture and as texels the processor reads; texture is
-  // null when there is nothing to draw.
+  // A line rasterised white on transparent, as texels the processor reads and as SDL's texture (when the
+  // cache keeps textures); both are null when there is nothing to draw.
   struct Line {
     SDL_Texture* texture = nullptr;
     TexelView texels;
@@ -71,6 +73,7 @@ class TextCache {
   void Trim();
 
   SDL_Renderer* renderer_;
+  Keep keep_;
   bool ttf_started_ = false;
   FontPtr font_;
   std::list<Entry> lines_;                                                    // most recently used first
