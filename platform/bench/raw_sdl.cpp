@@ -9,32 +9,6 @@
 
 namespace plat::bench {
 
-RawSdlFrame::RawSdlFrame(sdl::SdlRenderer& renderer)
-    : renderer_(renderer.Handle()),
-      target_(
-          SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, kFrameWidth, kFrameHeight)) {
-  SDL_SetTextureBlendMode(target_.get(), SDL_BLENDMODE_NONE);
-  SDL_SetTextureScaleMode(target_.get(), SDL_ScaleModeLinear);
-}
-
-void RawSdlFrame::Begin(uint32_t clear_argb) {
-  SDL_SetRenderTarget(renderer_, target_.get());
-  SDL_SetRenderDrawColor(renderer_, static_cast<Uint8>(clear_argb >> 16), static_cast<Uint8>(clear_argb >> 8),
-                         static_cast<Uint8>(clear_argb), static_cast<Uint8>(clear_argb >> 24));
-  SDL_RenderClear(renderer_);
-}
-
-void RawSdlFrame::End() {
-  SDL_SetRenderTarget(renderer_, nullptr);
-  int width = 0;
-  int height = 0;
-  SDL_GetRendererOutputSize(renderer_, &width, &height);
-  const sdl::FrameFit fit = sdl::FitFrame(width, height);
-  const SDL_Rect to{fit.x, fit.y, fit.width, fit.height};
-  SDL_RenderCopy(renderer_, target_.get(), nullptr, &to);
-  SDL_RenderPresent(renderer_);
-}
-
 namespace {
 
 SDL_Color ColorOf(uint32_t argb) {
@@ -74,6 +48,32 @@ void DrawRawQuad(SDL_Renderer* renderer, const Texture& texture, SDL_Texture* ha
 }
 
 }  // namespace
+
+RawSdlFrame::RawSdlFrame(sdl::SdlRenderer& renderer)
+    : renderer_(renderer.Handle()),
+      target_(
+          SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, kFrameWidth, kFrameHeight)) {
+  SDL_SetTextureBlendMode(target_.get(), SDL_BLENDMODE_NONE);
+  SDL_SetTextureScaleMode(target_.get(), SDL_ScaleModeLinear);
+}
+
+void RawSdlFrame::Begin(uint32_t clear_argb) {
+  SDL_SetRenderTarget(renderer_, target_.get());
+  const SDL_Color clear = ColorOf(clear_argb);
+  SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
+  SDL_RenderClear(renderer_);
+}
+
+void RawSdlFrame::End() {
+  SDL_SetRenderTarget(renderer_, nullptr);
+  int width = 0;
+  int height = 0;
+  SDL_GetRendererOutputSize(renderer_, &width, &height);
+  const sdl::FrameFit fit = sdl::FitFrame(width, height);
+  const SDL_Rect to{fit.x, fit.y, fit.width, fit.height};
+  SDL_RenderCopy(renderer_, target_.get(), nullptr, &to);
+  SDL_RenderPresent(renderer_);
+}
 
 void DrawRawQuads(sdl::SdlRenderer& renderer, const Texture& texture, std::span<const QuadSpec> quads) {
   SDL_Texture* const handle = PrepareTexture(texture);

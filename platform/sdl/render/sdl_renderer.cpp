@@ -236,7 +236,7 @@ SdlRenderer::SdlRenderer(RendererPtr renderer, SurfacePtr surface, const std::fi
       size_(size),
       presents_(presents),
       text_(renderer_.get(), font_path,
-            IsSoftware(renderer_.get()) ? TextCache::Keep::kTexelsOnly : TextCache::Keep::kTexturesToo) {
+            IsSoftware(renderer_.get()) ? TextCache::Keep::kTexels : TextCache::Keep::kTextures) {
   SDL_AddEventWatch(WatchTargetsReset, &targets_lost_);
 }
 
@@ -371,13 +371,13 @@ void SdlRenderer::DrawText(std::string_view utf8, const Rect& box, uint32_t argb
   // Nothing of the text can show in an empty box.
   if (box.Width() <= 0 || box.Height() <= 0) return;
   const TextCache::Line line = text_.Get(utf8);
-  if (!line.texels.pixels) return;
   const SDL_Rect clip{box.left, box.top, box.Width(), box.Height()};
   const SDL_Rect target{box.left, box.top + (box.Height() - line.height) / 2, line.width, line.height};
   if (processor_) {
-    processor_->DrawUpright(line.texels, {target}, Tint::OfArgb(argb), true, clip);
+    if (line.texels.pixels) processor_->DrawUpright(line.texels, {target}, Tint::OfArgb(argb), true, clip);
     return;
   }
+  if (!line.texture) return;
   Modulate(line.texture, ColorOf(argb));
   SDL_RenderSetClipRect(renderer_.get(), &clip);
   SDL_RenderCopy(renderer_.get(), line.texture, nullptr, &target);

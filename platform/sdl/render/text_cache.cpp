@@ -104,18 +104,17 @@ TextCache::Entry TextCache::Rasterise(std::string_view utf8) {
   last_unlisted_.reset();
   SurfacePtr surface(TTF_RenderUTF8_Blended(font_.get(), entry.text.c_str(), SDL_Color{255, 255, 255, 255}));
   if (!surface) return entry;  // an empty text, or one the font cannot render
+  entry.width = surface->w;
+  entry.height = surface->h;
+  if (keep_ == Keep::kTextures) {
+    entry.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
+    if (entry.texture) SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
+    return entry;
+  }
   // The processor reads the texels as ARGB, which is what SDL_ttf gives.
   if (surface->format->format != SDL_PIXELFORMAT_ARGB8888)
     surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
-  if (!surface) return entry;
-  if (keep_ == Keep::kTexturesToo) {
-    entry.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
-    if (!entry.texture) return entry;
-    SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
-  }
   entry.surface = std::move(surface);
-  entry.width = entry.surface->w;
-  entry.height = entry.surface->h;
   return entry;
 }
 

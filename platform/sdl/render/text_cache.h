@@ -27,9 +27,9 @@ class TextCache {
   static constexpr size_t kCapacity = 256;
 
   // Without the font (a message goes to stderr) every text measures 0 by 0 and draws nothing. Lines are
-  // kept as texels, and as SDL textures of the renderer unless only the processor draws them.
-  enum class Keep { kTexturesToo, kTexelsOnly };
-  TextCache(SDL_Renderer* renderer, const std::filesystem::path& font_path, Keep keep = Keep::kTexturesToo);
+  // kept as SDL textures of the renderer, or as texels where the processor draws them.
+  enum class Keep { kTextures, kTexels };
+  TextCache(SDL_Renderer* renderer, const std::filesystem::path& font_path, Keep keep = Keep::kTextures);
   TextCache(const TextCache&) = delete;
   TextCache& operator=(const TextCache&) = delete;
   ~TextCache();
@@ -40,8 +40,8 @@ class TextCache {
   // The size of the line, from the cache when it holds the line.
   TextSize Measure(std::string_view utf8) const;
 
-  // A line rasterised white on transparent, as texels the processor reads and as SDL's texture (when the
-  // cache keeps textures); both are null when there is nothing to draw.
+  // A line rasterised white on transparent, as SDL's texture or as texels the processor reads, whichever the
+  // cache keeps; null when there is nothing to draw.
   struct Line {
     SDL_Texture* texture = nullptr;
     TexelView texels;
@@ -57,7 +57,7 @@ class TextCache {
   struct Entry {
     std::string text;
     TexturePtr texture;
-    SurfacePtr surface;  // the same texels
+    SurfacePtr surface;  // or the texels
     int width = 0;       // of the texture
     int height = 0;
     TextSize measured;
