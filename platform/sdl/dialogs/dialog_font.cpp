@@ -6,10 +6,11 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "platform/fonts.h"
+
 namespace plat::sdl {
 namespace {
 
-constexpr const char* kFontFile = "/usr/share/fonts/truetype/nanum/NanumGothic.ttf";
 constexpr ImWchar kAscii[] = {0x20, 0x7E, 0};
 
 }  // namespace
@@ -33,10 +34,10 @@ void DialogFont::Load(ImFontAtlas& atlas) {
   ranges_.clear();
   glyphs_.BuildRanges(&ranges_);
   std::error_code error;
-  if (!std::filesystem::exists(kFontFile, error) ||
-      !atlas.AddFontFromFileTTF(kFontFile, pixel_height_, nullptr, ranges_.Data)) {
+  if (!std::filesystem::exists(kTextFontPath, error) ||
+      !atlas.AddFontFromFileTTF(kTextFontPath, pixel_height_, nullptr, ranges_.Data)) {
     SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "dialogs: %s is missing (package fonts-nanum); Korean shows as '?'",
-                kFontFile);
+                kTextFontPath);
     atlas.AddFontDefault();
   }
   needs_load_ = false;

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 
+#include "platform/fonts.h"
 #include "platform/renderer.h"
 #include "platform/sdl/render/text_cache.h"
 #include "platform/sdl/window/sdl_handles.h"
@@ -15,7 +16,7 @@ namespace plat::sdl {
 class ProcessorFrames;
 class SdlTexture;
 
-inline constexpr const char* kTextFontPath = "/usr/share/fonts/truetype/nanum/NanumGothic.ttf";
+using plat::kTextFontPath;
 inline constexpr int kUnknownRefreshRate = 60;
 
 // Draws each frame at its frame size (640x480 for the game), then copies it onto the output scaled with its

@@ -5,11 +5,11 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "platform/fonts.h"
+
 namespace assetgen {
 
 namespace {
-
-constexpr const char* kFontFolder = "/usr/share/fonts/truetype/nanum/";
 
 const char* FileOf(Face face) {
   switch (face) {
@@ -30,7 +30,7 @@ struct TextRenderer::Font {
 
 std::unique_ptr<TextRenderer> TextRenderer::Open(std::string& error) {
   for (Face face : {Face::kBold, Face::kRounded}) {
-    const std::string path = std::string(kFontFolder) + FileOf(face);
+    const std::string path = std::string(plat::kFontFolder) + FileOf(face);
     if (!std::filesystem::exists(path)) {
       error = "font not found: " + path + " (Debian package fonts-nanum)";
       return nullptr;
@@ -52,7 +52,7 @@ const TextRenderer::Font& TextRenderer::FontFor(Face face, int pixel_size) const
   auto& slot = fonts_[{face, pixel_size}];
   if (!slot) {
     slot = std::make_unique<Font>();
-    const std::string path = std::string(kFontFolder) + FileOf(face);
+    const std::string path = std::string(plat::kFontFolder) + FileOf(face);
     slot->handle = TTF_OpenFont(path.c_str(), pixel_size);
     if (slot->handle == nullptr) throw std::runtime_error("cannot open font " + path + ": " + TTF_GetError());
     TTF_SetFontHinting(slot->handle, TTF_HINTING_LIGHT);
