@@ -1,11 +1,13 @@
 #pragma once
 
+#include "platform/editor_shell.h"
+
 // Command ids of the main dialog's controls and menu items, and of the new-map dialog.
 namespace control {
 
 // Buttons every dialog shares; closing a window by its frame sends kCancel.
 inline constexpr int kOk = 1;
-inline constexpr int kCancel = 2;
+inline constexpr int kCancel = plat::kCancelCommand;
 
 // Menu items.
 inline constexpr int kAbout = 104;

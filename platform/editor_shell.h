@@ -62,6 +62,8 @@ struct DialogLayout {
 // Notification codes of a command: a click of a button or menu item, or a change of an edit's text.
 inline constexpr int kNotifyClicked = 0;
 inline constexpr int kNotifyEditChanged = 0x300;
+// The command a window's close box sends, the main dialog's as well as a child dialog's.
+inline constexpr int kCancelCommand = 2;
 
 enum class ScrollBar { kHorizontal, kVertical };
 enum class ScrollRequest { kLineBack, kLineForward, kPageBack, kPageForward, kThumbTrack, kThumbPosition, kEndScroll };
@@ -69,8 +71,8 @@ enum class ScrollRequest { kLineBack, kLineForward, kPageBack, kPageForward, kTh
 // What the user did, delivered in order outside the drawing of a frame.
 struct ShellEvent {
   enum class Kind {
-    kCommand,        // a control or menu item of the main dialog (id, code); closing the window is id 2
-    kDialogCommand,  // a button of a child dialog (dialog, id); closing it is id 2
+    kCommand,        // a control or menu item of the main dialog (id, code); closing the window is kCancelCommand
+    kDialogCommand,  // a button of a child dialog (dialog, id); closing it is kCancelCommand
     kViewLeftDown,   // mouse events of the map view, in its client pixels (x, y)
     kViewLeftUp,     // wherever the pointer is: a stroke always ends here
     kViewRightDown,

@@ -153,7 +153,7 @@ void SdlEditorShell::TakeKeyboardAfterDialogs() {
 void SdlEditorShell::Dispatch(const SDL_Event& event) {
   if (event.type == SDL_QUIT || (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE &&
                                  event.window.windowID == SDL_GetWindowID(window_.get()))) {
-    Post({.kind = ShellEvent::Kind::kCommand, .id = 2});
+    Post({.kind = ShellEvent::Kind::kCommand, .id = kCancelCommand});
     return;
   }
   if (!context_) return;
@@ -317,7 +317,7 @@ void SdlEditorShell::DrawChildDialogs() {
     covers_.push_back({static_cast<int>(at.x), static_cast<int>(at.y), static_cast<int>(at.x + extent.x),
                        static_cast<int>(at.y + extent.y)});
     ImGui::End();
-    if (!open) PostFromFrame({.kind = ShellEvent::Kind::kDialogCommand, .id = 2, .dialog = id});
+    if (!open) PostFromFrame({.kind = ShellEvent::Kind::kDialogCommand, .id = kCancelCommand, .dialog = id});
   }
 }
 
