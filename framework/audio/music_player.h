@@ -3,20 +3,10 @@
 #include <array>
 #include <string_view>
 
+#include "framework/audio/music_tracks.h"
 #include "framework/singleton.h"
 #include "platform/files.h"
 #include "platform/music.h"
-
-// The background tracks by index.
-enum MusicTrack : int { kTrackHelperMode, kTrackPlayMode, kTrackTitle, kTrackStageClear, kMusicTrackCount };
-
-// The track files by index, relative to the working folder.
-inline constexpr std::array<std::string_view, kMusicTrackCount> kMusicTrackFiles = {
-    "sound\\helpermode.mid",
-    "sound\\playmode.mid",
-    "sound\\title.mid",
-    "sound\\stage_clear.mid",
-};
 
 // Plays the game's background tracks, loaded once at start-up, and starts and stops them by index. When
 // the music device or any one track is missing, the game runs without music; nothing is reported.

@@ -1,5 +1,7 @@
 #include "tools/assetgen/data_set.h"
 
+#include <algorithm>
+#include <string_view>
 #include <system_error>
 
 #include "platform/files.h"
@@ -18,6 +20,13 @@ namespace {
 constexpr const char* kEditorCopies[] = {"map.dds", "cur.dds"};
 constexpr const char* kFolders[] = {"image", "sound", "mapdata", "data"};
 
+// A file as the game names it ('\\' between folders), as the data set lists it.
+std::string DataPath(std::string_view game_name) {
+  std::string path(game_name);
+  std::replace(path.begin(), path.end(), '\\', '/');
+  return path;
+}
+
 }  // namespace
 
 std::vector<PaintedImage> PaintImages(const TextRenderer& text) {
@@ -35,8 +44,12 @@ std::vector<DataFile> BuildDataSet(const std::vector<PaintedImage>& images) {
     }
     files.push_back({"image/" + image.name, std::move(dds)});
   }
-  for (const SoundAsset& sound : SoundAssets()) files.push_back({"sound/" + sound.name, EncodeWav(sound.make())});
-  for (const MusicAsset& music : MusicAssets()) files.push_back({"sound/" + music.name, EncodeMidi(music.compose())});
+  for (const SoundAsset& sound : SoundAssets()) {
+    files.push_back({DataPath(kSoundEffectFiles[sound.effect]), EncodeWav(sound.make())});
+  }
+  for (const MusicAsset& music : MusicAssets()) {
+    files.push_back({DataPath(kMusicTrackFiles[music.track]), EncodeMidi(music.compose())});
+  }
   std::vector<LevelSource> levels = ReadLevelSources(LevelSourceFolder(), kStageCount);
   for (LevelSource& picked : ReadPickedSources(LevelSourceFolder(), kPickedStage)) levels.push_back(std::move(picked));
   for (const StageMapFile& map : BuildStageMaps(levels)) {

@@ -153,16 +153,23 @@ MidiSong Fanfare() {
   return song;
 }
 
+constexpr std::array<MusicAsset, kMusicTrackCount> kMusic = {{
+    {kTrackHelperMode, PuzzleTune},
+    {kTrackPlayMode, RunMarch},
+    {kTrackTitle, WorldTheme},
+    {kTrackStageClear, Fanfare},
+}};
+
+constexpr bool EveryTrackHasItsComposition() {
+  for (size_t index = 0; index < kMusic.size(); ++index) {
+    if (kMusic[index].track != static_cast<int>(index) || kMusic[index].compose == nullptr) return false;
+  }
+  return true;
+}
+static_assert(EveryTrackHasItsComposition(), "one composition for each track, in the game's order");
+
 }  // namespace
 
-const std::vector<MusicAsset>& MusicAssets() {
-  static const std::vector<MusicAsset> kMusic = {
-      {"helpermode.mid", PuzzleTune},
-      {"playmode.mid", RunMarch},
-      {"title.mid", WorldTheme},
-      {"stage_clear.mid", Fanfare},
-  };
-  return kMusic;
-}
+const std::array<MusicAsset, kMusicTrackCount>& MusicAssets() { return kMusic; }
 
 }  // namespace assetgen

@@ -168,41 +168,48 @@ Samples Total() {
   return Finish(out);
 }
 
+constexpr std::array<SoundAsset, kSoundEffectCount> kSounds = {{
+    {kSoundClear, Clear},
+    {kSoundGameOver, GameOver},
+    {kSoundMouseClick, MouseClick},
+    {kSoundMouseOn, MouseOn},
+    {kSoundSetEmpty, Dig},
+    {kSoundSetFood, Pop},
+    {kSoundSetMine, MineSet},
+    {kSoundSetMud, [] { return Squelch(0.25f, 7); }},
+    {kSoundSetPassing, [] { return Swoosh(0.2f, 8); }},
+    {kSoundSetStone, Thud},
+    {kSoundSetTrash, Splat},
+    {kSoundTouchFood, Munch},
+    {kSoundTouchGate, [] { return Warp(Vibrato(Slide(300, 1500), 12, 0.04f), 0.5f); }},
+    {kSoundTouchMine, Explosion},
+    {kSoundTouchMud, [] { return Squelch(0.3f, 14); }},
+    {kSoundTouchPassing, [] { return Swoosh(0.3f, 15); }},
+    {kSoundTouchTrap, Snap},
+    {kSoundTouchTrash, Gulp},
+    {kSoundTouchWormHole, [] { return Warp(Vibrato(Slide(700, 250), 7, 0.25f), 0.5f); }},
+    {kSoundNewMap,
+     [] {
+       return Chime({84, 88, 91, 96}, 0.14f, 1.0f);
+     }},
+    {kSoundLogo, Logo},
+    {kSoundShot, Shot},
+    {kSoundEnemyDead, EnemyDead},
+    {kSoundResultDo, Tick},
+    {kSoundResultDoOne, Ding},
+    {kSoundResultTotal, Total},
+}};
+
+constexpr bool EveryEffectHasItsRecipe() {
+  for (size_t index = 0; index < kSounds.size(); ++index) {
+    if (kSounds[index].effect != static_cast<int>(index) || kSounds[index].make == nullptr) return false;
+  }
+  return true;
+}
+static_assert(EveryEffectHasItsRecipe(), "one recipe for each effect, in the game's order");
+
 }  // namespace
 
-const std::vector<SoundAsset>& SoundAssets() {
-  static const std::vector<SoundAsset> kSounds = {
-      {"clear.wav", Clear},
-      {"gameover.wav", GameOver},
-      {"op_mouseclick.wav", MouseClick},
-      {"op_mouseon.wav", MouseOn},
-      {"set_empty.wav", Dig},
-      {"set_food.wav", Pop},
-      {"set_mine.wav", MineSet},
-      {"set_mud.wav", [] { return Squelch(0.25f, 7); }},
-      {"set_passing.wav", [] { return Swoosh(0.2f, 8); }},
-      {"set_stone.wav", Thud},
-      {"set_trash.wav", Splat},
-      {"touch_food.wav", Munch},
-      {"touch_gate.wav", [] { return Warp(Vibrato(Slide(300, 1500), 12, 0.04f), 0.5f); }},
-      {"touch_mine.wav", Explosion},
-      {"touch_mud.wav", [] { return Squelch(0.3f, 14); }},
-      {"touch_passing.wav", [] { return Swoosh(0.3f, 15); }},
-      {"touch_trap.wav", Snap},
-      {"touch_trash.wav", Gulp},
-      {"touch_warmhole.wav", [] { return Warp(Vibrato(Slide(700, 250), 7, 0.25f), 0.5f); }},
-      {"new_map.wav",
-       [] {
-         return Chime({84, 88, 91, 96}, 0.14f, 1.0f);
-       }},
-      {"logo.wav", Logo},
-      {"shot.wav", Shot},
-      {"enemy_dead.wav", EnemyDead},
-      {"result_do.wav", Tick},
-      {"result_do_one.wav", Ding},
-      {"result_total.wav", Total},
-  };
-  return kSounds;
-}
+const std::array<SoundAsset, kSoundEffectCount>& SoundAssets() { return kSounds; }
 
 }  // namespace assetgen

@@ -1,19 +1,19 @@
 #pragma once
 
-#include <string>
-#include <vector>
+#include <array>
 
+#include "framework/audio/sound_effects.h"
 #include "tools/assetgen/audio/wav_writer.h"
 
 namespace assetgen {
 
-// One sound effect of the data folder: its file name under sound/ and its recipe.
+// The recipe of one of the game's sound effects, which is written under the game's file name for it.
 struct SoundAsset {
-  std::string name;
+  SoundEffect effect;
   Samples (*make)();
 };
 
-// The 26 effects, in the order the game numbers them.
-const std::vector<SoundAsset>& SoundAssets();
+// The 26 effects, each at the index the game numbers it by.
+const std::array<SoundAsset, kSoundEffectCount>& SoundAssets();
 
 }  // namespace assetgen
