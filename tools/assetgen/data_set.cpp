@@ -4,13 +4,14 @@
 #include <string_view>
 #include <system_error>
 
+#include "game/player/player_data.h"
+#include "game/player/player_file.h"
 #include "platform/files.h"
 #include "platform/images/image.h"
 #include "tools/assetgen/audio/music.h"
 #include "tools/assetgen/audio/sound_set.h"
 #include "tools/assetgen/image_set.h"
 #include "tools/assetgen/maps/stage_maps.h"
-#include "tools/assetgen/player_file.h"
 
 namespace assetgen {
 
@@ -25,6 +26,14 @@ std::string DataPath(std::string_view game_name) {
   std::string path(game_name);
   std::replace(path.begin(), path.end(), '\\', '/');
   return path;
+}
+
+// The player file a new game starts with, in the game's own words: no stage cleared, no character
+// collected, every ranking place empty.
+std::string NewPlayerFile() {
+  PlayerData new_game;
+  new_game.progress = 0;
+  return FormatPlayerData(new_game);
 }
 
 }  // namespace
@@ -55,8 +64,8 @@ std::vector<DataFile> BuildDataSet(const std::vector<PaintedImage>& images) {
   for (const StageMapFile& map : BuildStageMaps(levels)) {
     files.push_back({map.path, {map.text.begin(), map.text.end()}});
   }
-  const std::string player = DefaultPlayerFile();
-  files.push_back({"userdata.dat", {player.begin(), player.end()}, true});
+  const std::string player = NewPlayerFile();
+  files.push_back({std::string(kPlayerFileName), {player.begin(), player.end()}, true});
   return files;
 }
 
