@@ -1,8 +1,8 @@
 #include "editor/edit_cursor.h"
 #include "editor/map_edit_scene.h"
-#include "editor/model/gate_pairs.h"
 #include "framework/graphics/graphics_device.h"
 #include "stagemap/cell_kind.h"
+#include "stagemap/gate_ends.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <string_view>
 
-#include "editor/model/editor_map_writer.h"
 #include "platform/random.h"
+#include "stagemap/stage_map_writer.h"
 
 namespace {
 
@@ -38,8 +38,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static StageMap read_back;
   if (!ReadEditorMap({reinterpret_cast<const char*>(data), size}, random, map)) return 0;
   CheckMap(map);
-  const std::string written = WriteEditorMap(map);
+  const std::string written = WriteStageMap(map);
   Require(ReadEditorMap(written, random, read_back), "the written map reads back");
-  Require(WriteEditorMap(read_back) == written, "written again, the same text");
+  Require(WriteStageMap(read_back) == written, "written again, the same text");
   return 0;
 }

@@ -6,10 +6,6 @@
 
 #include "stagemap/stage_map.h"
 
-// A used gate record counts when both ends are gate cells of the map and each names the other: only such
-// a pair is drawn, written and played.
-bool IsIntactGateEnd(const StageMap& map, const GateCell& gate);
-
 // The intact gate pairs of a map, each once, in room for as many pairs as the largest map holds, so that
 // taking them allocates nothing.
 class GatePairs {

@@ -1,9 +1,9 @@
 #include <string>
 
 #include "editor/model/editor_map_reader.h"
-#include "editor/model/editor_map_writer.h"
 #include "editor/model/map_document.h"
 #include "editor/model/unlinked_gate.h"
+#include "stagemap/stage_map_writer.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ SaveResult MapDocument::SaveMap(const plat::Files& files, std::string_view name)
   if (!Contains(map_.start.x, map_.start.y) || !Contains(map_.end.x, map_.end.y)) {
     return SaveResult::kStartOrEndOutsideMap;
   }
-  if (!StaysInFolder(name) || !files.ReplaceAtomically(name, WriteEditorMap(map_))) return SaveResult::kWriteFailed;
+  if (!StaysInFolder(name) || !files.ReplaceAtomically(name, WriteStageMap(map_))) return SaveResult::kWriteFailed;
   return SaveResult::kSaved;
 }
 

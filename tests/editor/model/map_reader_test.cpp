@@ -7,10 +7,10 @@
 
 #include "editor/model/document_fixture.h"
 #include "editor/model/editor_map_reader.h"
-#include "editor/model/editor_map_writer.h"
 #include "editor/model/game_loader.h"
 #include "editor/model/unlinked_gate.h"
 #include "platform/files.h"
+#include "stagemap/stage_map_writer.h"
 #include "support/data_folder.h"
 #include "support/map_text_builder.h"
 
@@ -118,7 +118,7 @@ TEST_F(MapReader, AMapReadIntoAUsedMapIsTheMapAFreshReadGives) {
   EXPECT_TRUE(map.lower == fresh->lower);
   EXPECT_TRUE(map.edges == fresh->edges);
   EXPECT_TRUE(map.gates == fresh->gates);
-  EXPECT_EQ(WriteEditorMap(map), WriteEditorMap(*fresh));
+  EXPECT_EQ(WriteStageMap(map), WriteStageMap(*fresh));
 }
 
 TEST_F(MapReader, DamagedPartsAreLeftOutAndTheRestIsRead) {
@@ -293,10 +293,10 @@ TEST_P(EditorReadFaults, WriteThenReadIsAFixedPoint) {
   ASSERT_TRUE(Load(text));
   GetParam().check(document);
 
-  const std::string written = WriteEditorMap(Map());
+  const std::string written = WriteStageMap(Map());
   const std::optional<StageMap> reread = ReadEditorMap(written, random);
   ASSERT_TRUE(reread);
-  EXPECT_EQ(WriteEditorMap(*reread), written);
+  EXPECT_EQ(WriteStageMap(*reread), written);
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, EditorReadFaults, testing::ValuesIn(kReadCases),

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "editor/model/document_fixture.h"
-#include "editor/model/editor_map_writer.h"
 #include "platform/files.h"
+#include "stagemap/stage_map_writer.h"
 #include "support/data_folder.h"
 
 namespace {
@@ -90,12 +90,12 @@ constexpr std::string_view kSmallMapText =
 
 TEST_F(MapWriter, WritesEverySectionInOrderWithCrLf) {
   DrawSmallMap();
-  EXPECT_EQ(WriteEditorMap(document.GetMap()), WithCrLf(kSmallMapText));
+  EXPECT_EQ(WriteStageMap(document.GetMap()), WithCrLf(kSmallMapText));
 }
 
 TEST_F(MapWriter, ANewMapHasEmptyGridsAndNoObjectsOrGates) {
   document.NewMap(10, 10);
-  const std::string text = WriteEditorMap(document.GetMap());
+  const std::string text = WriteStageMap(document.GetMap());
   std::string lower_row;
   std::string edge_row;
   for (int i = 0; i < 10; ++i) {
@@ -119,7 +119,7 @@ TEST_F(MapWriter, OnlyIntactGatePairsAreWritten) {
   Click(CellKind::kGate, ToolMode::kOneCell, 2, 2);
   ClickAt(3, 3);
   Click(CellKind::kStone, ToolMode::kOneCell, 3, 3);  // removes the third pair
-  const std::string text = WriteEditorMap(document.GetMap());
+  const std::string text = WriteStageMap(document.GetMap());
   EXPECT_NE(text.find("*GATE_COUNT 2\r\n4 0 0 4\r\n0 4 4 0\r\n\r\n"), std::string::npos) << text;
 }
 

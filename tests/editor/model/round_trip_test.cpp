@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "editor/model/document_fixture.h"
-#include "editor/model/editor_map_writer.h"
 #include "editor/model/game_loader.h"
 #include "platform/files.h"
+#include "stagemap/stage_map_writer.h"
 #include "support/data_folder.h"
 
 namespace {
@@ -121,7 +121,7 @@ TEST_F(RoundTrip, TheEditorReadsBackWhatItWrote) {
     EXPECT_EQ(gate.colour, read.gates.At(gate.partner_x, gate.partner_y).colour) << "one colour per pair";
   }
   EXPECT_EQ(reopened.GetUseLimits(), document.GetUseLimits());
-  EXPECT_EQ(WriteEditorMap(read), WriteEditorMap(Written())) << "written again, the same text";
+  EXPECT_EQ(WriteStageMap(read), WriteStageMap(Written())) << "written again, the same text";
 }
 
 }  // namespace

@@ -12,9 +12,9 @@
 
 #include "built_data.h"
 #include "editor/model/editor_map_reader.h"
-#include "editor/model/editor_map_writer.h"
 #include "level_runs.h"
 #include "platform/files.h"
+#include "stagemap/stage_map_writer.h"
 
 namespace {
 
@@ -61,7 +61,7 @@ TEST(StageMaps, TheEditorReadsEachMapBackToTheSameBytes) {
     const std::string text = Text(assets_test::BuiltMap(level));
     const std::optional<StageMap> map = ReadEditorMap(text, random);
     ASSERT_TRUE(map) << LevelName(level);
-    EXPECT_EQ(WriteEditorMap(*map), text) << LevelName(level);
+    EXPECT_EQ(WriteStageMap(*map), text) << LevelName(level);
     if (std::max(map->width, map->height) > 20) ++larger_than_the_field;
   }
   EXPECT_GE(larger_than_the_field, 10);

@@ -1,9 +1,9 @@
 #include "tools/assetgen/maps/stage_maps.h"
 
-#include "editor/model/editor_map_writer.h"
 #include "platform/random.h"
 #include "stagemap/cell_kind.h"
 #include "stagemap/edge_auto_tiling.h"
+#include "stagemap/stage_map_writer.h"
 
 namespace assetgen {
 
@@ -50,7 +50,7 @@ std::string EditorCopyPath(const LevelSource& level) { return "data/" + StageMap
 std::vector<StageMapFile> BuildStageMaps(const std::vector<LevelSource>& levels) {
   std::vector<StageMapFile> files;
   for (const LevelSource& level : levels) {
-    std::string text = WriteEditorMap(TiledStageMap(level));
+    std::string text = WriteStageMap(TiledStageMap(level));
     if (level.name.empty()) files.push_back({EditorCopyPath(level), text});
     files.push_back({MapPath(level), std::move(text)});
   }

@@ -1,9 +1,9 @@
-#include "editor/model/editor_map_writer.h"
+#include "stagemap/stage_map_writer.h"
 
 #include <array>
 #include <string_view>
 
-#include "editor/model/gate_pairs.h"
+#include "stagemap/gate_ends.h"
 #include "stagemap/map_keys.h"
 
 namespace {
@@ -86,7 +86,7 @@ void WriteGates(const StageMap& map, MapText& out) {
 
 }  // namespace
 
-std::string WriteEditorMap(const StageMap& map) {
+std::string WriteStageMap(const StageMap& map) {
   MapText out;
   out << map_key::kStartPoint << " " << map.start.x << " " << map.start.y << "\n";
   out << map_key::kEndPoint << " " << map.end.x << " " << map.end.y << "\n";
