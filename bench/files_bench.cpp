@@ -12,7 +12,7 @@
 
 #include "bench/largest_map.h"
 #include "bench/ratio_reporter.h"
-#include "bench/temp_folder.h"
+#include "platform/fakes/temp_folder.h"
 #include "platform/files.h"
 
 namespace {
@@ -34,7 +34,7 @@ class FileFolder {
   const std::filesystem::path& Path() const { return folder_.Path(); }
 
  private:
-  TempFolder folder_{"files-bench"};
+  plat::TempFolder folder_{"files-bench"};
 };
 
 const FileFolder& Folder() {

@@ -11,12 +11,12 @@
 
 #include "bench/largest_map.h"
 #include "bench/ratio_reporter.h"
-#include "bench/temp_folder.h"
 #include "framework/scene/frame_timer.h"
 #include "game/field/stage_world.h"
 #include "platform/fakes/fake_clock.h"
 #include "platform/fakes/fake_dialogs.h"
 #include "platform/fakes/fake_window.h"
+#include "platform/fakes/temp_folder.h"
 #include "platform/files.h"
 #include "platform/random.h"
 #include "platform/trace.h"
@@ -43,7 +43,7 @@ class MapFolder {
   const std::filesystem::path& Path() const { return folder_.Path(); }
 
  private:
-  TempFolder folder_{"map-bench"};
+  plat::TempFolder folder_{"map-bench"};
 };
 
 const MapFolder& Folder() {

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "bench/ratio_reporter.h"
-#include "bench/temp_folder.h"
 #include "framework/graphics/graphics_device.h"
 #include "framework/graphics/texture_manager.h"
 #include "framework/scene/frame_timer.h"
@@ -17,6 +16,7 @@
 #include "platform/fakes/fake_clock.h"
 #include "platform/fakes/fake_dialogs.h"
 #include "platform/fakes/fake_window.h"
+#include "platform/fakes/temp_folder.h"
 #include "platform/files.h"
 #include "platform/images/image.h"
 #include "platform/random.h"
@@ -74,7 +74,7 @@ class MapFolder {
   const std::filesystem::path& Path() const { return folder_.Path(); }
 
  private:
-  TempFolder folder_{"images-bench"};
+  plat::TempFolder folder_{"images-bench"};
 };
 
 class StillPointer final : public FieldCursor {

@@ -17,7 +17,6 @@
 
 #include "bench/largest_map.h"
 #include "bench/ratio_reporter.h"
-#include "bench/temp_folder.h"
 #include "framework/scene/scene.h"
 #include "game/characters/character_kinds.h"
 #include "game/characters/clickable_creature.h"
@@ -29,6 +28,7 @@
 #include "game/scene_factory.h"
 #include "platform/bench/capturing_renderer.h"
 #include "platform/fakes/fake_platform.h"
+#include "platform/fakes/temp_folder.h"
 #include "platform/input.h"
 
 namespace {
@@ -72,7 +72,7 @@ class HeavyData {
   const std::filesystem::path& Path() const { return folder_.Path(); }
 
  private:
-  TempFolder folder_{"scene-bench"};
+  plat::TempFolder folder_{"scene-bench"};
 };
 
 // The game's play scene on a run, with ten enemies standing about the field over it.

@@ -1,5 +1,3 @@
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -7,6 +5,7 @@
 #include <vector>
 
 #include "dialogs/dialogs_fixture.h"
+#include "platform/fakes/temp_folder.h"
 
 namespace {
 
@@ -17,16 +16,8 @@ using plat::sdl::testing::TakeQuitRequest;
 class FilePickerTest : public DialogsTest {
  protected:
   void SetUp() override {
-    folder_ = fs::temp_directory_path() /
-              ("file_picker_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
-               std::to_string(::getpid()));
-    fs::remove_all(folder_);
     fs::create_directories(folder_ / "sub");
     for (const char* file : {"a.vmz", "b.VMZ", "c.txt", "sub/x.vmz"}) std::ofstream(folder_ / file);
-  }
-  void TearDown() override {
-    fs::remove_all(folder_);
-    DialogsTest::TearDown();
   }
 
   plat::FileDialogRequest Request() const { return {"Open vmz", folder_, "Zorv Map File (*.vmz)", "vmz"}; }
@@ -36,7 +27,8 @@ class FilePickerTest : public DialogsTest {
     return fs::relative(picked->Path(), folder_).generic_string();
   }
 
-  fs::path folder_;
+  const plat::TempFolder temp_{"file_picker"};
+  const fs::path folder_ = temp_.Path();
 };
 
 using PickCase = DialogsTest::Case<std::optional<std::string>>;

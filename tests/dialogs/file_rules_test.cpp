@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "platform/fakes/temp_folder.h"
 #include "platform/sdl/dialogs/folder_listing.h"
 #include "platform/sdl/dialogs/typed_file_name.h"
 
@@ -23,17 +23,12 @@ using Kind = plat::sdl::TypedNameOutcome::Kind;
 class FileRulesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder_ =
-        NormalFolder(fs::temp_directory_path() /
-                     ("file_rules_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
-                      "_" + std::to_string(::getpid())));
-    fs::remove_all(folder_);
     for (const char* sub : {"sub", "Zeta", "dir.vmz", ".git"}) fs::create_directories(folder_ / sub);
     for (const char* file : {"a.vmz", "b.VMZ", "C.vmz", "c.txt", ".hidden.vmz", "vmz"}) std::ofstream(folder_ / file);
   }
-  void TearDown() override { fs::remove_all(folder_); }
 
-  fs::path folder_;
+  const plat::TempFolder temp_{"file_rules"};
+  const fs::path folder_ = NormalFolder(temp_.Path());
 };
 
 std::vector<FolderEntry> Folders(std::initializer_list<const char*> names) {

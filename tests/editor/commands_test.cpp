@@ -227,7 +227,7 @@ TEST_F(EditorTest, RightClickOnAGateEndPicksTheGate) {
 class EditorObjectTest : public ::testing::Test, public EditorHarness {
  protected:
   EditorObjectTest()
-      : EditorHarness(nullptr, [](test_support::DataFolder& folder) {
+      : EditorHarness(nullptr, [](plat::TempFolder& folder) {
           const plat::Image image{240, 240, std::vector<uint32_t>(240 * 240, 0xFF808080)};
           folder.Write("rock.dds", plat::EncodeDds(image));
         }) {

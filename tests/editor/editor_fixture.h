@@ -15,8 +15,8 @@
 #include "platform/fakes/fake_dialogs.h"
 #include "platform/fakes/fake_editor_shell.h"
 #include "platform/fakes/scripted_random.h"
+#include "platform/fakes/temp_folder.h"
 #include "platform/trace.h"
-#include "support/data_folder.h"
 
 // A started editor over a fake window and scripted dialogs, working in a fresh folder.
 class EditorHarness {
@@ -24,7 +24,7 @@ class EditorHarness {
   // The view draws with the renderer the factory makes, or records its calls without one. `put_files` fills
   // the folder before the editor starts, as a user's data folder is filled.
   explicit EditorHarness(std::function<std::unique_ptr<plat::Renderer>()> view_renderer = nullptr,
-                         const std::function<void(test_support::DataFolder&)>& put_files = nullptr) {
+                         const std::function<void(plat::TempFolder&)>& put_files = nullptr) {
     if (view_renderer) shell_.SetRendererFactory(std::move(view_renderer));
     if (put_files) put_files(folder_);
     app_->Init();
@@ -77,7 +77,7 @@ class EditorHarness {
     return texts;
   }
 
-  test_support::DataFolder folder_;
+  plat::TempFolder folder_;
   plat::FakeClock clock_;
   plat::ScriptedRandom random_;
   plat::FakeEditorShell shell_;

@@ -219,7 +219,7 @@ TEST(EditorImages, NewAndCloseFreeTheImagesOfTheMapTheyReplace) {
   const auto name = [](int i) { return "object" + std::to_string(i) + ".dds"; };
   plat::RenderLog log;
   EditorHarness editor([&log] { return std::make_unique<plat::RecordingRenderer>(log); },
-                       [&name](test_support::DataFolder& folder) {
+                       [&name](plat::TempFolder& folder) {
                          const plat::Image image{24, 24, std::vector<uint32_t>(24 * 24, 0xFF808080)};
                          for (int i = 0; i < kImages; ++i) folder.Write(name(i), plat::EncodeDds(image));
                        });

@@ -43,7 +43,7 @@ plat::Image CellFrame() {
 // by 48 pixels (column 0 out of sight) and the cursor's half-transparent gate over its frame.
 TEST(EditorViewGolden, TheViewShowsTheVisibleCellsTheirTintsAndTheCursor) {
   EditorHarness editor([] { return plat::sdl::SdlRenderer::InMemory(plat::sdl::kTextFontPath, 768, 600); },
-                       [](test_support::DataFolder& folder) {
+                       [](plat::TempFolder& folder) {
                          folder.Write("map.dds", plat::EncodeDds(TileAtlas()));
                          folder.Write("cur.dds", plat::EncodeDds(CellFrame()));
                        });

@@ -5,7 +5,7 @@
 #include "framework/graphics/graphics_device.h"
 #include "framework/graphics/texture_manager.h"
 #include "platform/fakes/fake_platform.h"
-#include "support/data_folder.h"
+#include "platform/fakes/temp_folder.h"
 
 // A started graphics device and texture manager over fakes, with image files in a temporary data folder.
 class DrawingTest : public ::testing::Test {
@@ -15,7 +15,7 @@ class DrawingTest : public ::testing::Test {
   plat::RecordingRenderer& Renderer() { return static_cast<plat::RecordingRenderer&>(*graphics.GetDevice()); }
   plat::RenderLog& Log() { return platform.window.Log(); }
 
-  test_support::DataFolder data;
+  plat::TempFolder data;
   plat::FakePlatform platform{data.Path()};
   GraphicsDevice graphics{platform.window, platform.dialogs, GraphicsDevice::kGameClearColor};
   TextureManager textures{platform.files, platform.trace, platform.clock};

@@ -7,7 +7,7 @@
 
 #include "platform/fakes/fake_dialogs.h"
 #include "platform/fakes/fake_window.h"
-#include "support/data_folder.h"
+#include "platform/fakes/temp_folder.h"
 
 namespace {
 
@@ -15,7 +15,7 @@ class GameWindowTest : public ::testing::Test {
  protected:
   plat::FakeWindow window;
   plat::FakeDialogs dialogs;
-  test_support::DataFolder data;
+  plat::TempFolder data;
   plat::Files files{data.Path()};
   GameWindow game_window{window, dialogs, files};
 };

@@ -11,7 +11,7 @@
 #include <random>
 #include <string>
 
-#include "support/data_folder.h"
+#include "platform/fakes/temp_folder.h"
 #include "support/replace_faults.h"
 
 namespace {
@@ -23,12 +23,12 @@ std::string Contents(const fs::path& file) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-void WriteText(const test_support::DataFolder& folder, std::string_view name, std::string_view text) {
+void WriteText(const plat::TempFolder& folder, std::string_view name, std::string_view text) {
   folder.Write(name, std::vector<uint8_t>(text.begin(), text.end()));
 }
 
 TEST(FilesResolve, BackslashesFoldersAndLetterCase) {
-  test_support::DataFolder folder;
+  plat::TempFolder folder;
   WriteText(folder, "image/map.dds", "atlas");
   WriteText(folder, "image/Effect_Ice.dds", "ice");
   WriteText(folder, "Sound/Logo.WAV", "logo");
@@ -63,7 +63,7 @@ TEST(FilesResolve, BackslashesFoldersAndLetterCase) {
 }
 
 TEST(FilesResolve, AFolderIsNotAFile) {
-  test_support::DataFolder folder;
+  plat::TempFolder folder;
   fs::create_directories(folder.Path() / "mapdata");
   const plat::Files files(folder.Path());
   EXPECT_FALSE(files.Exists("mapdata"));
@@ -71,7 +71,7 @@ TEST(FilesResolve, AFolderIsNotAFile) {
 }
 
 TEST(FilesReadAll, EveryByteOfFilesOfAnySize) {
-  test_support::DataFolder folder;
+  plat::TempFolder folder;
   const plat::Files files(folder.Path());
   for (const size_t size : {size_t{0}, size_t{1}, size_t{4096}, size_t{3'000'001}}) {
     std::vector<uint8_t> bytes(size);
@@ -82,13 +82,13 @@ TEST(FilesReadAll, EveryByteOfFilesOfAnySize) {
 }
 
 TEST(FilesReadAll, ANamedPipeIsNotAFile) {
-  test_support::DataFolder folder;
+  plat::TempFolder folder;
   ASSERT_EQ(::mkfifo((folder.Path() / "pipe").c_str(), 0600), 0);
   EXPECT_FALSE(plat::Files(folder.Path()).ReadAll("pipe").has_value());
 }
 
 TEST(FilesReplace, NewFileOldFileAndKeptPermissions) {
-  test_support::DataFolder folder;
+  plat::TempFolder folder;
   const plat::Files files(folder.Path());
   ASSERT_TRUE(files.ReplaceAtomically("userdata.dat", "first\r\n"));
   EXPECT_EQ(Contents(folder.Path() / "userdata.dat"), "first\r\n");
@@ -105,7 +105,7 @@ TEST(FilesReplace, NewFileOldFileAndKeptPermissions) {
 }
 
 TEST(FilesReplace, AFailedReplaceKeepsTheOldFile) {
-  test_support::DataFolder folder;
+  plat::TempFolder folder;
   WriteText(folder, "userdata.dat", "precious");
   fs::create_directories(folder.Path() / "blocked");
   const plat::Files files(folder.Path());
@@ -124,7 +124,7 @@ size_t EntriesIn(const fs::path& folder) {
 // A file without write permission, or reached through a link, is neither replaced nor has its permissions
 // changed, though the folder would let a rename put a new file in its place.
 TEST(FilesReplace, AFileTheUserMayNotWriteIsKept) {
-  test_support::DataFolder folder;
+  plat::TempFolder folder;
   WriteText(folder, "userdata.dat", "precious");
   fs::permissions(folder.Path() / "userdata.dat", fs::perms::owner_read | fs::perms::group_read);
   fs::create_symlink("userdata.dat", folder.Path() / "link.dat");
@@ -143,7 +143,7 @@ TEST(FilesReplace, AFileTheUserMayNotWriteIsKept) {
 // Cut short at random points many times, a replacement leaves the old or the new file whole, and the next
 // one leaves no temporary file behind.
 TEST(FilesReplace, AKilledSaveLeavesAWholeFileAndNoTemporaryAfterTheNext) {
-  test_support::DataFolder folder;
+  plat::TempFolder folder;
   const plat::Files files(folder.Path());
   const std::string old_text(256 * 1024, 'o');
   const std::string new_text(1024 * 1024, 'n');
@@ -173,7 +173,7 @@ TEST(FilesReplace, AKilledSaveLeavesAWholeFileAndNoTemporaryAfterTheNext) {
 }
 
 TEST(FilesReplace, OnlyTheTemporariesOfTheSameFileAreRemoved) {
-  test_support::DataFolder folder;
+  plat::TempFolder folder;
   for (const char* name : {"userdata.dat.tmp-a1B2c3", "userdata.dat.tmp-mine", "other.dat.tmp-a1B2c3"}) {
     WriteText(folder, name, "left");
   }
@@ -185,7 +185,7 @@ TEST(FilesReplace, OnlyTheTemporariesOfTheSameFileAreRemoved) {
 }
 
 TEST(FilesReplace, ALinkedFileIsWrittenThroughToItsTarget) {
-  test_support::DataFolder folder;
+  plat::TempFolder folder;
   WriteText(folder, "saves/userdata.dat", "old");
   fs::create_symlink("saves/userdata.dat", folder.Path() / "userdata.dat");
   const plat::Files files(folder.Path());
@@ -199,7 +199,7 @@ TEST(FilesReplace, ALinkedFileIsWrittenThroughToItsTarget) {
 TEST(FilesReplace, AFailureAtAnyStepKeepsTheOldFile) {
   for (const test_support::ReplaceFault& fault : test_support::kReplaceFaults) {
     SCOPED_TRACE(fault.step);
-    test_support::DataFolder folder;
+    plat::TempFolder folder;
     WriteText(folder, "userdata.dat", "precious");
     const plat::Files files(folder.Path(), test_support::FailingAt(fault));
     EXPECT_FALSE(files.ReplaceAtomically("userdata.dat", "new"));

@@ -9,10 +9,10 @@
 #include "framework/audio/sound_manager.h"
 #include "platform/fakes/fake_audio.h"
 #include "platform/fakes/scripted_random.h"
+#include "platform/fakes/temp_folder.h"
 #include "platform/files.h"
 #include "platform/trace.h"
 #include "sound/riff_writer.h"
-#include "sound/temp_folder.h"
 
 // The samples of the good effect file i: two 8-bit samples that name the index.
 inline riff::Bytes EffectSamples(int index) { return {static_cast<uint8_t>(index), static_cast<uint8_t>(index + 100)}; }
@@ -36,7 +36,7 @@ class SoundFixture : public ::testing::Test {
     return messages;
   }
 
-  TempFolder folder;
+  plat::TempFolder folder;
   plat::Files files{folder.Path()};
   plat::FakeAudio audio;
   plat::CapturedTrace trace;

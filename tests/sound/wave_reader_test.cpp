@@ -222,7 +222,7 @@ INSTANTIATE_TEST_SUITE_P(Files, WaveReader, ::testing::ValuesIn(ReaderCases()), 
 });
 
 TEST(WaveFile, NonPcmFormatKeepsItsExtraBytesAndPcmHasNone) {
-  TempFolder folder;
+  plat::TempFolder folder;
   const plat::Files files(folder.Path());
   plat::CapturedTrace trace;
   folder.Write("adpcm.wav", Riff({Chunk("fmt ", FormatBody(2, 1, 22050, 4, Bytes{9, 8, 7})), Chunk("data", kSamples)}));

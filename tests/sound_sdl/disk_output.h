@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/fakes/temp_folder.h"
 #include "platform/files.h"
-#include "sound/temp_folder.h"
 
 // Sends the audio device's output to a file (SDL's disk driver) while it lives, so that a test can tell
 // whether anything was heard.
@@ -69,7 +69,7 @@ class DiskOutput {
     }
   }
 
-  TempFolder folder_;
+  plat::TempFolder folder_;
   std::optional<std::string> previous_driver_;
   std::optional<std::string> previous_file_;
 };

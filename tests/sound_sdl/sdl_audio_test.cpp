@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "framework/audio/sound_manager.h"
+#include "platform/fakes/temp_folder.h"
 #include "platform/sdl/audio/mixer_device.h"
 #include "platform/trace.h"
 #include "sound/riff_writer.h"
-#include "sound/temp_folder.h"
 #include "sound_sdl/disk_output.h"
 
 namespace {
@@ -98,7 +98,7 @@ TEST(SdlAudio, LoadedEffectReachesTheOutput) {
     SCOPED_TRACE(bits);
     DiskOutput output;
     {
-      TempFolder folder;
+      plat::TempFolder folder;
       const std::vector<uint8_t> tone = Tone(22050);
       folder.Write("sound/logo.wav", riff::PcmWave(1, bits, bits == 24 ? Packed24(tone) : tone));
       const plat::Files files(folder.Path());

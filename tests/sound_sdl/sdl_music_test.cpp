@@ -11,9 +11,9 @@
 
 #include "framework/audio/music_player.h"
 #include "platform/audio/soundfont.h"
+#include "platform/fakes/temp_folder.h"
 #include "platform/files.h"
 #include "platform/sdl/audio/mixer_device.h"
-#include "sound/temp_folder.h"
 #include "sound_sdl/disk_output.h"
 #include "sound_sdl/midi_writer.h"
 
@@ -45,7 +45,7 @@ class SdlMusicTest : public ::testing::Test {
 
   std::filesystem::path File(const char* name) const { return folder.Path() / "sound" / name; }
 
-  TempFolder folder;
+  plat::TempFolder folder;
   plat::sdl::MixerDevice device;
   plat::sdl::SdlMusic music{device};
 };

@@ -40,7 +40,7 @@ void TestScene::OnKey(int32_t kind, int32_t code) {
 
 void TestScene::OnMouse(int32_t, int32_t, int32_t, uint32_t) { journal_.push_back("mouse " + name_); }
 
-void WriteSoundEffects(const test_support::DataFolder& data) {
+void WriteSoundEffects(const plat::TempFolder& data) {
   for (std::string_view file : kSoundEffectFiles) data.Write(file, riff::PcmWave(1, 8, {128, 128, 128, 128}));
 }
 
@@ -50,7 +50,7 @@ PlayerData NewGame() {
   return new_game;
 }
 
-void PutPlayerFile(const test_support::DataFolder& data, const PlayerData& player) {
+void PutPlayerFile(const plat::TempFolder& data, const PlayerData& player) {
   const std::string text = FormatPlayerData(player);
   data.Write(kPlayerFileName, std::vector<uint8_t>(text.begin(), text.end()));
 }

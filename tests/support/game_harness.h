@@ -11,7 +11,7 @@
 #include "game/game_app.h"
 #include "game/player/player_data.h"
 #include "platform/fakes/fake_platform.h"
-#include "support/data_folder.h"
+#include "platform/fakes/temp_folder.h"
 
 namespace game_test {
 
@@ -41,11 +41,11 @@ class TestScene : public Scene {
 };
 
 // Puts every sound effect into the data folder, as a short wave.
-void WriteSoundEffects(const test_support::DataFolder& data);
+void WriteSoundEffects(const plat::TempFolder& data);
 // No stage cleared, nothing collected, an empty ranking.
 PlayerData NewGame();
 // Puts a player file into the data folder: the given one, or a new game's.
-void PutPlayerFile(const test_support::DataFolder& data, const PlayerData& player = NewGame());
+void PutPlayerFile(const plat::TempFolder& data, const PlayerData& player = NewGame());
 
 // A GameApp over fake services, with the sound effects and a new game's player file in its data folder, whose scenes
 // are TestScenes: "play" (2), "logo" (3) and "world" (4), unless a test takes ids away. Every scene made is journaled
@@ -66,7 +66,7 @@ class GameHarness {
   Journal Frame();
   void PostSceneChange(int scene, int param);
 
-  test_support::DataFolder data;
+  plat::TempFolder data;
   plat::FakePlatform platform{data.Path()};
   Journal journal;
   GameApp app;

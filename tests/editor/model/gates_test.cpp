@@ -5,8 +5,8 @@
 
 #include "editor/model/document_fixture.h"
 #include "editor/model/game_loader.h"
+#include "platform/fakes/temp_folder.h"
 #include "platform/files.h"
-#include "support/data_folder.h"
 
 namespace {
 
@@ -77,7 +77,7 @@ TEST_F(Gates, AnEndBroughtBackByUndoStillFindsItsPartner) {
 // A fill over one end takes the pair; the presses that bring both ends back bring the pair back in its one
 // colour, so that the saved map gives the game the same pair.
 TEST_F(Gates, UndoGivesBackThePairAFillTook) {
-  test_support::DataFolder folder;
+  plat::TempFolder folder;
   const plat::Files files(folder.Path());
   random.Queue({3, 5, 7});
   Click(CellKind::kGate, ToolMode::kOneCell, 1, 1);
@@ -161,7 +161,7 @@ void PrintTo(const PairCase& pair_case, std::ostream* out) { *out << pair_case.n
 
 class GatePairs : public DocumentFixture, public testing::WithParamInterface<PairCase> {
  protected:
-  test_support::DataFolder folder;
+  plat::TempFolder folder;
   plat::Files files{folder.Path()};
 };
 

@@ -9,9 +9,9 @@
 #include "editor/model/editor_map_reader.h"
 #include "editor/model/game_loader.h"
 #include "editor/model/unlinked_gate.h"
+#include "platform/fakes/temp_folder.h"
 #include "platform/files.h"
 #include "stagemap/stage_map_writer.h"
-#include "support/data_folder.h"
 #include "support/map_text_builder.h"
 
 namespace {
@@ -41,7 +41,7 @@ class MapReader : public DocumentFixture {
   }
   const StageMap& Map() const { return document.GetMap(); }
 
-  test_support::DataFolder folder;
+  plat::TempFolder folder;
   plat::Files files{folder.Path()};
 };
 

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "editor/model/document_fixture.h"
+#include "platform/fakes/temp_folder.h"
 #include "platform/files.h"
 #include "stagemap/stage_map_writer.h"
-#include "support/data_folder.h"
 
 namespace {
 
@@ -124,7 +124,7 @@ TEST_F(MapWriter, OnlyIntactGatePairsAreWritten) {
 }
 
 TEST_F(MapWriter, SavingReplacesTheFileOnlyForAMapTheGameCanRead) {
-  test_support::DataFolder folder;
+  plat::TempFolder folder;
   const plat::Files files(folder.Path());
   EXPECT_EQ(document.SaveMap(files, "level.vmz"), SaveResult::kNoMap);
 

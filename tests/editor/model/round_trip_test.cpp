@@ -2,9 +2,9 @@
 
 #include "editor/model/document_fixture.h"
 #include "editor/model/game_loader.h"
+#include "platform/fakes/temp_folder.h"
 #include "platform/files.h"
 #include "stagemap/stage_map_writer.h"
-#include "support/data_folder.h"
 
 namespace {
 
@@ -41,7 +41,7 @@ class RoundTrip : public DocumentFixture {
 
   const StageMap& Written() const { return document.GetMap(); }
 
-  test_support::DataFolder folder;
+  plat::TempFolder folder;
   plat::Files files{folder.Path()};
 };
 

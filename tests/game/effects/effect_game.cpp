@@ -12,7 +12,7 @@ namespace game_test {
 
 namespace {
 
-constexpr test_support::ImageSize kImages[] = {
+constexpr plat::TempFolder::ImageSize kImages[] = {
     {"image\\Effect_Light.dds", 100, 100},     {"image\\Effect_Fire.dds", 32, 32},
     {"image\\mouse_cloud.dds", 342, 321},      {"image\\zoomin.dds", 64, 64},
     {"image\\Mouse_Light.dds", 32, 32},        {"image\\Effect_doong.dds", 32, 32},

@@ -11,9 +11,9 @@
 #include "platform/fakes/fake_dialogs.h"
 #include "platform/fakes/fake_window.h"
 #include "platform/fakes/scripted_random.h"
+#include "platform/fakes/temp_folder.h"
 #include "platform/files.h"
 #include "platform/trace.h"
-#include "support/data_folder.h"
 
 // A stage world over a data folder of its own, with scripted randomness and recording fakes.
 class WorldFixture : public testing::Test {
@@ -24,7 +24,7 @@ class WorldFixture : public testing::Test {
   const LowerShellCell& Lower(int column, int row) const { return world.GetLowerLayer().At(column, row); }
   const SizzleCell& Edge(int column, int row) const { return world.GetEdgeLayer().At(column, row); }
 
-  test_support::DataFolder folder;
+  plat::TempFolder folder;
   plat::Files files{folder.Path()};
   plat::ScriptedRandom random;
   plat::FakeDialogs dialogs;

@@ -11,7 +11,7 @@
 #include "game/game_app.h"
 #include "game/scene_factory.h"
 #include "platform/fakes/fake_platform.h"
-#include "support/data_folder.h"
+#include "platform/fakes/temp_folder.h"
 #include "support/game_harness.h"
 
 namespace {
@@ -73,7 +73,7 @@ class LogoGame {
   bool LogoSounding() { return platform.audio.IsPlaying(kSoundLogo); }
   const Sprite& Logo() const { return dynamic_cast<const Sprite&>(*app.GetScene()); }
 
-  test_support::DataFolder data;
+  plat::TempFolder data;
   plat::FakePlatform platform{data.Path()};
   std::vector<int32_t> scenes_made;
   GameApp app{platform.services, [this](int32_t id) {

@@ -13,7 +13,7 @@
 #include "framework/scene/message_receiver.h"
 #include "game/field/stage_world.h"
 #include "platform/fakes/fake_platform.h"
-#include "support/data_folder.h"
+#include "platform/fakes/temp_folder.h"
 #include "support/game_harness.h"
 
 namespace {
@@ -108,7 +108,7 @@ class CursorTest : public ::testing::Test {
     return recorder.effects;
   }
 
-  test_support::DataFolder data;
+  plat::TempFolder data;
   plat::FakePlatform platform{data.Path()};
   FrameTimer timer{platform.clock, platform.random};
   MessageDispatcher dispatcher{timer};

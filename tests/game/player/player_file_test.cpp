@@ -8,7 +8,7 @@
 #include <iterator>
 #include <string>
 
-#include "support/data_folder.h"
+#include "platform/fakes/temp_folder.h"
 #include "support/replace_faults.h"
 
 namespace {
@@ -28,7 +28,7 @@ class PlayerFileTest : public ::testing::Test {
     return static_cast<size_t>(std::distance(fs::directory_iterator(data.Path()), fs::directory_iterator()));
   }
 
-  test_support::DataFolder data;
+  plat::TempFolder data;
   plat::Files files{data.Path()};
 };
 

@@ -13,7 +13,7 @@ namespace world_test {
 
 namespace {
 
-constexpr test_support::ImageSize kImages[] = {
+constexpr plat::TempFolder::ImageSize kImages[] = {
     {"image\\inZorvworld.dds", 640, 480},  {"image\\TitleObject.dds", 1024, 512}, {"image\\Help.dds", 128, 448},
     {"image\\Sighboard.dds", 256, 128},    {"image\\Normalboard.dds", 256, 128},  {"image\\text.dds", 256, 256},
     {"image\\Effect_Light.dds", 100, 100},

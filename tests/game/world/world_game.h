@@ -12,7 +12,7 @@
 #include "game/player/player_data.h"
 #include "game/world/wandering_crowd.h"
 #include "platform/fakes/fake_platform.h"
-#include "support/data_folder.h"
+#include "platform/fakes/temp_folder.h"
 
 namespace world_test {
 
@@ -65,7 +65,7 @@ class WorldGame {
   int TitleStops() const;
   const std::vector<std::unique_ptr<WalkingCharacter>>& Crowd() const;
 
-  test_support::DataFolder data;
+  plat::TempFolder data;
   plat::FakePlatform platform{data.Path()};
   GameApp app;
   // The game's stage world, where the screen records its choices.

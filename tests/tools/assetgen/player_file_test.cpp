@@ -8,7 +8,7 @@
 #include <string>
 
 #include "built_data.h"
-#include "support/data_folder.h"
+#include "platform/fakes/temp_folder.h"
 #include "tools/assetgen/data_set.h"
 
 namespace {
@@ -53,7 +53,7 @@ TEST(PlayerFile, TheGameReadsTheNewGameFileAndWritesItBackByteForByte) {
 }
 
 TEST(PlayerFile, MakingTheDataFolderAgainKeepsThePlayersProgress) {
-  const test_support::DataFolder folder;
+  const plat::TempFolder folder;
   std::string error;
   ASSERT_TRUE(assetgen::WriteDataSet(folder.Path(), PlayerFileOnly(), error)) << error;
   EXPECT_EQ(ReadText(folder.Path() / "userdata.dat"), kNewPlayer);
@@ -65,7 +65,7 @@ TEST(PlayerFile, MakingTheDataFolderAgainKeepsThePlayersProgress) {
 }
 
 TEST(PlayerFile, AFolderThatCannotBeMadeIsReported) {
-  const test_support::DataFolder folder;
+  const plat::TempFolder folder;
   std::ofstream(folder.Path() / "taken") << "a file where the data folder should go";
   std::string error;
   EXPECT_FALSE(assetgen::WriteDataSet(folder.Path() / "taken", PlayerFileOnly(), error));
