@@ -1,6 +1,7 @@
 #include "tools/assetgen/audio/music.h"
 
 #include "tools/assetgen/audio/arranger.h"
+#include "tools/assetgen/audio/game_order.h"
 #include "tools/assetgen/audio/notation.h"
 
 namespace assetgen {
@@ -160,13 +161,8 @@ constexpr std::array<MusicAsset, kMusicTrackCount> kMusic = {{
     {kTrackStageClear, Fanfare},
 }};
 
-constexpr bool EveryTrackHasItsComposition() {
-  for (size_t index = 0; index < kMusic.size(); ++index) {
-    if (kMusic[index].track != static_cast<int>(index) || kMusic[index].compose == nullptr) return false;
-  }
-  return true;
-}
-static_assert(EveryTrackHasItsComposition(), "one composition for each track, in the game's order");
+static_assert(InGameOrder(kMusic, &MusicAsset::track, &MusicAsset::compose),
+              "one composition for each track, in the game's order");
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "tools/assetgen/audio/game_order.h"
 #include "tools/assetgen/audio/synth.h"
 
 namespace assetgen {
@@ -200,13 +201,8 @@ constexpr std::array<SoundAsset, kSoundEffectCount> kSounds = {{
     {kSoundResultTotal, Total},
 }};
 
-constexpr bool EveryEffectHasItsRecipe() {
-  for (size_t index = 0; index < kSounds.size(); ++index) {
-    if (kSounds[index].effect != static_cast<int>(index) || kSounds[index].make == nullptr) return false;
-  }
-  return true;
-}
-static_assert(EveryEffectHasItsRecipe(), "one recipe for each effect, in the game's order");
+static_assert(InGameOrder(kSounds, &SoundAsset::effect, &SoundAsset::make),
+              "one recipe for each effect, in the game's order");
 
 }  // namespace
 
