@@ -1,8 +1,5 @@
 #pragma once
 
-#include <array>
-#include <string_view>
-
 #include "framework/audio/music_tracks.h"
 #include "framework/singleton.h"
 #include "platform/files.h"
