@@ -42,12 +42,16 @@ class DataFolder {
 
   // Writes the bytes to a file under the folder ('/' or '\\' between folders), creating its folders.
   void Write(std::string_view name, const std::vector<uint8_t>& bytes) const {
-    std::string relative(name);
-    std::replace(relative.begin(), relative.end(), '\\', '/');
-    const std::filesystem::path file = path_ / relative;
+    const std::filesystem::path file = FilePath(name);
     std::filesystem::create_directories(file.parent_path());
     std::ofstream(file, std::ios::binary)
         .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  }
+
+  // Writes the bytes, then stretches the file to `size` bytes with a hole that takes no room on the disk.
+  void WriteSparse(std::string_view name, const std::vector<uint8_t>& bytes, std::uintmax_t size) const {
+    Write(name, bytes);
+    std::filesystem::resize_file(FilePath(name), size);
   }
 
   // Writes an image file of the given size, filled with one colour.
@@ -63,6 +67,12 @@ class DataFolder {
   }
 
  private:
+  std::filesystem::path FilePath(std::string_view name) const {
+    std::string relative(name);
+    std::replace(relative.begin(), relative.end(), '\\', '/');
+    return path_ / relative;
+  }
+
   std::filesystem::path path_;
 };
 

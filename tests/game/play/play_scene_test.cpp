@@ -190,7 +190,7 @@ TEST_F(PlaySceneTest, TheFirstStageSavesOnlyOverAFileItCouldReadWhole) {
     Enter(0);
     for (int level = 1; level <= PlayScene::kLevels; ++level) ClearLevel();
     ASSERT_TRUE(EnteredWorld(1));
-    const std::vector<uint8_t> bytes = harness.app.GetFiles().ReadAll("userdata.dat").value();
+    const std::vector<uint8_t> bytes = harness.app.GetFiles().ReadAll(kPlayerFileName, kMaxPlayerFileBytes).value();
     const std::string now(bytes.begin(), bytes.end());
     if (c.rewritten) {
       const PlayerData player = Player();

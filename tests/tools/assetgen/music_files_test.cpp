@@ -6,6 +6,7 @@
 
 #include "built_data.h"
 #include "platform/files.h"
+#include "platform/music.h"
 #include "smf_reader.h"
 
 namespace {
@@ -25,7 +26,7 @@ constexpr Track kTracks[] = {
 TEST(MusicFiles, EveryTrackParsesAndLastsItsTime) {
   const plat::Files files(assets_test::BuiltDataFolder());
   for (const Track& track : kTracks) {
-    const auto bytes = files.ReadAll(std::string("sound\\") + track.file);
+    const auto bytes = files.ReadAll(std::string("sound\\") + track.file, plat::Music::kMaxFileBytes);
     ASSERT_TRUE(bytes) << track.file;
     std::string error;
     const auto smf = assets_test::ReadSmf(*bytes, error);
@@ -49,7 +50,7 @@ TEST(MusicFiles, EveryTrackParsesAndLastsItsTime) {
 }
 
 TEST(MusicFiles, ReaderRefusesDamagedFiles) {
-  const auto bytes = plat::Files(assets_test::BuiltDataFolder()).ReadAll("sound/title.mid");
+  const auto bytes = plat::Files(assets_test::BuiltDataFolder()).ReadAll("sound/title.mid", plat::Music::kMaxFileBytes);
   ASSERT_TRUE(bytes);
   std::string error;
   std::vector<uint8_t> cut(bytes->begin(), bytes->end() - 3);  // loses the last end-of-track event
