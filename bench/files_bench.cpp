@@ -14,6 +14,8 @@
 #include "bench/ratio_reporter.h"
 #include "platform/fakes/temp_folder.h"
 #include "platform/files.h"
+#include "platform/images/image.h"
+#include "stagemap/stage_map.h"
 
 namespace {
 
@@ -42,10 +44,10 @@ const FileFolder& Folder() {
   return folder;
 }
 
-void ReadAll(benchmark::State& state, const char* name) {
+void ReadAll(benchmark::State& state, const char* name, std::uintmax_t max_bytes) {
   const plat::Files files(Folder().Path());
   for (auto _ : state) {
-    std::optional<std::vector<uint8_t>> bytes = files.ReadAll(name);
+    std::optional<std::vector<uint8_t>> bytes = files.ReadAll(name, max_bytes);
     if (!bytes) state.SkipWithError("the file did not read");
     benchmark::DoNotOptimize(bytes->data());
   }
@@ -67,9 +69,9 @@ void PlainRead(benchmark::State& state, const char* name) {
   }
 }
 
-BENCHMARK_CAPTURE(ReadAll, Map, kMapName)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(ReadAll, Map, kMapName, kMaxMapFileBytes)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(PlainRead, Map, kMapName)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(ReadAll, Picture, kPictureName)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(ReadAll, Picture, kPictureName, plat::kMaxPictureFileBytes)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(PlainRead, Picture, kPictureName)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

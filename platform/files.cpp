@@ -8,7 +8,9 @@
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
+#include <new>
 #include <system_error>
+#include <utility>
 
 namespace plat {
 namespace fs = std::filesystem;
@@ -62,12 +64,9 @@ bool Fail(std::error_code* why, int error) {
   return false;
 }
 
-// Writes the contents over the start of the open file, cuts it to their length, syncs and closes it. Without
-// O_TRUNC, a file written over keeps its old bytes until the new ones stand in their place, so contents no
-// longer than before need no new room on a full disk.
-bool WriteSyncClose(const ReplaceCalls& calls, int fd, std::string_view contents, std::error_code* why) {
-  const bool written = WriteAll(calls, fd, contents) && ::ftruncate(fd, static_cast<off_t>(contents.size())) == 0 &&
-                       calls.fsync(fd) == 0;
+// Closes a file that was being written; the first failure, of the writing steps or of the close, is the one
+// reported.
+bool CloseWritten(const ReplaceCalls& calls, int fd, bool written, std::error_code* why) {
   const int write_error = errno;
   const bool closed = calls.close(fd) == 0;
   if (!written) return Fail(why, write_error);
@@ -97,13 +96,13 @@ void RemoveLeftTemporaries(const fs::path& target) {
   for (const fs::path& path : left) fs::remove(path, error);
 }
 
-// False for an existing file that the user may not write: no write permission for anyone (which root too
-// takes as read-only), or none for this user.
-bool MayReplace(const fs::path& target) {
+// Why the user may not write an existing file, or 0 when they may (or there is none): no write permission for
+// anyone (which root too takes as read-only), then what the system says, such as a read-only file system.
+int WriteRefusal(const ReplaceCalls& calls, const fs::path& target) {
   struct stat status {};
-  if (::stat(target.c_str(), &status) != 0) return true;
-  return (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0 &&
-         ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) == 0;
+  if (::stat(target.c_str(), &status) != 0) return 0;
+  if ((status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return EACCES;
+  return calls.may_write(target.c_str()) == 0 ? 0 : errno;
 }
 
 // Makes a rename in the folder durable.
@@ -114,12 +113,20 @@ bool SyncFolder(const fs::path& folder) {
   return ::close(fd) == 0 && synced;
 }
 
-// The whole of an open regular file, as long as it was when its size was taken: in one read, unless the
-// system hands it over in parts or the file shrinks meanwhile.
-std::optional<std::vector<uint8_t>> ReadRegularFile(int fd) {
+// The whole of an open regular file of at most `max_bytes`, as long as it was when its size was taken: in one
+// read, unless the system hands it over in parts or the file shrinks meanwhile.
+std::optional<std::vector<uint8_t>> ReadRegularFile(int fd, std::uintmax_t max_bytes) {
   struct stat status {};
   if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
-  std::vector<uint8_t> bytes(static_cast<size_t>(status.st_size));
+  if (static_cast<std::uintmax_t>(status.st_size) > max_bytes) return std::nullopt;
+  std::vector<uint8_t> bytes;
+  try {
+    bytes.resize(static_cast<size_t>(status.st_size));
+  } catch (const std::bad_alloc&) {
+    // Memory ran out, which a file within its limit does not decide: it reads as unreadable, and the
+    // program goes on with what it holds.
+    return std::nullopt;
+  }
   size_t filled = 0;
   while (filled < bytes.size()) {
     const ssize_t got = ::read(fd, bytes.data() + filled, bytes.size() - filled);
@@ -137,9 +144,9 @@ std::optional<std::vector<uint8_t>> ReadRegularFile(int fd) {
 int OpenForReading(const fs::path& path) { return ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK); }
 
 // The whole of the file opened as `fd`, which it closes; nothing for a file that did not open.
-std::optional<std::vector<uint8_t>> ReadAndClose(int fd) {
+std::optional<std::vector<uint8_t>> ReadAndClose(int fd, std::uintmax_t max_bytes) {
   if (fd < 0) return std::nullopt;
-  std::optional<std::vector<uint8_t>> bytes = ReadRegularFile(fd);
+  std::optional<std::vector<uint8_t>> bytes = ReadRegularFile(fd, max_bytes);
   ::close(fd);
   return bytes;
 }
@@ -153,7 +160,10 @@ fs::path RelativePath(std::string_view name) {
 
 }  // namespace
 
-ReplaceCalls ReplaceCalls::System() { return {::mkstemp, ::write, ::fsync, ::close, ::rename}; }
+ReplaceCalls ReplaceCalls::System() {
+  const auto may_write = [](const char* path) { return ::faccessat(AT_FDCWD, path, W_OK, AT_EACCESS); };
+  return {may_write, ::mkstemp, ::write, ::ftruncate, ::fsync, ::close, ::rename};
+}
 
 Files::Files(fs::path root, ReplaceCalls calls) : root_(std::move(root)), calls_(calls) {}
 
@@ -183,11 +193,11 @@ bool Files::Exists(std::string_view name) const {
   return fs::is_regular_file(Resolve(name), error);
 }
 
-std::optional<std::vector<uint8_t>> Files::ReadAll(std::string_view name) const {
+std::optional<std::vector<uint8_t>> Files::ReadAll(std::string_view name, std::uintmax_t max_bytes) const {
   // The exact path first: most names are spelt as the files are, and resolving costs a look at the disk.
   int fd = OpenForReading(root_ / RelativePath(name));
   if (fd < 0 && errno == ENOENT) fd = OpenForReading(Resolve(name));
-  return ReadAndClose(fd);
+  return ReadAndClose(fd, max_bytes);
 }
 
 std::optional<FileStamp> Files::Stamp(std::string_view name) const {
@@ -201,12 +211,13 @@ std::optional<FileStamp> Files::Stamp(std::string_view name) const {
 bool Files::ReplaceAtomically(std::string_view name, std::string_view contents, std::error_code* why) const {
   const std::optional<fs::path> target = FinalTarget(Resolve(name));
   if (!target) return Fail(why, ENOENT);
-  if (!MayReplace(*target)) return Fail(why, EACCES);
+  if (const int refusal = WriteRefusal(calls_, *target)) return Fail(why, refusal);
   RemoveLeftTemporaries(*target);
   std::string temporary = target->string() + std::string(kTemporaryMark) + std::string(kTemporarySuffix, 'X');
   const int fd = calls_.make_temporary(temporary.data());
   if (fd < 0) return Fail(why, errno);
-  const bool placed = WriteSyncClose(calls_, fd, contents, why) &&
+  const bool written = WriteAll(calls_, fd, contents) && calls_.fsync(fd) == 0;
+  const bool placed = CloseWritten(calls_, fd, written, why) &&
                       (::chmod(temporary.c_str(), ModeFor(*target)) == 0 || Fail(why, errno)) &&
                       (calls_.rename(temporary.c_str(), target->c_str()) == 0 || Fail(why, errno));
   if (!placed) {
@@ -219,16 +230,29 @@ bool Files::ReplaceAtomically(std::string_view name, std::string_view contents, 
   return true;
 }
 
-bool Files::RewriteInPlace(std::string_view name, std::string_view contents, std::error_code* why) const {
+bool Files::RewriteInPlace(std::string_view name, std::string_view contents, char filler, std::error_code* why) const {
   const fs::path path = Resolve(name);
-  std::error_code error;
-  if (!fs::is_regular_file(path, error)) return Fail(why, ENOENT);
-  if (!MayReplace(path)) return Fail(why, EACCES);
+  struct stat status {};
+  if (::stat(path.c_str(), &status) != 0) return Fail(why, errno);
+  if (!S_ISREG(status.st_mode)) return Fail(why, S_ISDIR(status.st_mode) ? EISDIR : EINVAL);
+  if (const int refusal = WriteRefusal(calls_, path)) return Fail(why, refusal);
+  // Without O_TRUNC the old bytes stay until the new ones stand in their place, so contents no longer than
+  // before need no new room on a full disk.
   const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
-  return fd >= 0 ? WriteSyncClose(calls_, fd, contents, why) : Fail(why, errno);
+  if (fd < 0) return Fail(why, errno);
+  struct stat opened {};
+  if (::fstat(fd, &opened) != 0) return CloseWritten(calls_, fd, false, why);
+  std::string padded(contents);
+  if (std::cmp_less(padded.size(), opened.st_size)) padded.resize(static_cast<size_t>(opened.st_size), filler);
+  // The filler reaches the disk before the cut, so that no cut leaves the old file's tail after the new text.
+  const bool written = WriteAll(calls_, fd, padded) && calls_.fsync(fd) == 0 &&
+                       calls_.truncate(fd, static_cast<off_t>(contents.size())) == 0 && calls_.fsync(fd) == 0;
+  return CloseWritten(calls_, fd, written, why);
 }
 
-std::optional<std::vector<uint8_t>> ReadFile(const fs::path& path) { return ReadAndClose(OpenForReading(path)); }
+std::optional<std::vector<uint8_t>> ReadFile(const fs::path& path, std::uintmax_t max_bytes) {
+  return ReadAndClose(OpenForReading(path), max_bytes);
+}
 
 bool LiesInside(const fs::path& path, const fs::path& folder) {
   std::error_code error;

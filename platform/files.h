@@ -21,8 +21,11 @@ struct FileStamp {
 
 // The system calls that put a replacement file in place; tests make each of them fail in turn.
 struct ReplaceCalls {
+  // 0 when this user may write the existing file, else -1 with errno saying why (a read-only file system).
+  int (*may_write)(const char* path);
   int (*make_temporary)(char* name_pattern);
   ssize_t (*write)(int fd, const void* data, size_t size);
+  int (*truncate)(int fd, off_t length);
   int (*fsync)(int fd);
   int (*close)(int fd);
   int (*rename)(const char* from, const char* to);
@@ -42,7 +45,10 @@ class Files {
   // case-insensitive match of each component, else the exact (missing) path.
   std::filesystem::path Resolve(std::string_view name) const;
   bool Exists(std::string_view name) const;
-  std::optional<std::vector<uint8_t>> ReadAll(std::string_view name) const;
+  // The whole of a regular file of at most `max_bytes`, the limit of its kind; nothing for a file that
+  // cannot be read, is no regular file, is larger (refused before anything is allocated for it) or does not
+  // fit in memory.
+  std::optional<std::vector<uint8_t>> ReadAll(std::string_view name, std::uintmax_t max_bytes) const;
   // The size and time of a regular file; nothing when there is none.
   std::optional<FileStamp> Stamp(std::string_view name) const;
 
@@ -54,18 +60,22 @@ class Files {
   // failure `why`, when given, says what went wrong.
   bool ReplaceAtomically(std::string_view name, std::string_view contents, std::error_code* why = nullptr) const;
   // Writes new contents over an existing file where it stands, for a folder that takes no new file: the file
-  // keeps its place, owner and permissions, but a failure part way leaves it damaged, so the caller uses
-  // this only when no replacement can be made. A file that the user may not write is left as it is.
-  bool RewriteInPlace(std::string_view name, std::string_view contents, std::error_code* why = nullptr) const;
+  // keeps its place, owner and permissions. Contents shorter than the old file are padded to its length with
+  // `filler`, a byte the file's reader passes over, and synced before the file is cut to their length, so a
+  // cut at any step leaves the old file, or the new contents followed by nothing but filler. A power cut
+  // within the one write can still mix the two, so the caller uses this only when no replacement can be
+  // made. A file that the user may not write is left as it is.
+  bool RewriteInPlace(std::string_view name, std::string_view contents, char filler,
+                      std::error_code* why = nullptr) const;
 
  private:
   std::filesystem::path root_;
   ReplaceCalls calls_;
 };
 
-// The whole of a regular file, read in one call where the system allows; nothing for a file that cannot be
-// read or is no regular file.
-std::optional<std::vector<uint8_t>> ReadFile(const std::filesystem::path& path);
+// The whole of a regular file of at most `max_bytes`, read in one call where the system allows; nothing for
+// a file that cannot be read, is no regular file, is larger or does not fit in memory.
+std::optional<std::vector<uint8_t>> ReadFile(const std::filesystem::path& path, std::uintmax_t max_bytes);
 
 // True when `path`, with every symbolic link followed, names an existing entry inside `folder` (followed
 // the same way); false for one whose link leads out of the folder.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 
 namespace plat {
@@ -19,7 +20,10 @@ class Music {
   // Halts the music and frees every track, then closes the device.
   virtual void Close() = 0;
 
-  // Loads a standard MIDI file as the track; false when it cannot be read.
+  // Larger track files are refused unread: General MIDI songs run to a few hundred kilobytes at most.
+  static constexpr std::uintmax_t kMaxFileBytes = 16 << 20;
+
+  // Loads a standard MIDI file of at most kMaxFileBytes as the track; false when it cannot be read.
   virtual bool Load(int track, const std::filesystem::path& file) = 0;
   // The overall level in hundredths of a decibel; +1000 is the loudest the output offers.
   virtual void SetMasterVolume(int hundredths_of_db) = 0;

@@ -1,10 +1,14 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "stagemap/stage_map_types.h"
+
+// Larger map files are refused unread: the fullest 100 by 100 map the editor writes is under half a megabyte.
+inline constexpr std::uintmax_t kMaxMapFileBytes = 4 << 20;
 
 // One level as the game reads it from a stage map file.
 struct StageMap {

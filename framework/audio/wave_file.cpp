@@ -53,7 +53,7 @@ std::optional<Chunk> FindChunk(std::span<const uint8_t> bytes, size_t begin, siz
 }  // namespace
 
 uint32_t WaveFile::Open(std::string_view name) {
-  std::optional<std::vector<uint8_t>> bytes = files_.ReadAll(name);
+  std::optional<std::vector<uint8_t>> bytes = files_.ReadAll(name, kMaxSoundFileBytes);
   if (!bytes) {
     Start(name, {});
     return TraceSoundFailure(trace_, result::kFail, "cannot read " + std::string(name));

@@ -12,6 +12,10 @@
 #include "platform/files.h"
 #include "platform/trace.h"
 
+// Larger sound files are refused unread: over six minutes of 16-bit stereo at 44.1 kHz, where the game's
+// sounds last a few seconds.
+inline constexpr std::uintmax_t kMaxSoundFileBytes = 64 << 20;
+
 // Reads a WAV file: its RIFF structure, its format chunk and the samples of its data chunk. The file is read
 // whole when it is opened. Every failure writes a trace line.
 class WaveFile {

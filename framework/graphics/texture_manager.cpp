@@ -123,7 +123,7 @@ std::unique_ptr<plat::Texture> TextureManager::Load(std::string_view name, bool 
     if (trace) trace_.Write(kTraceFile, line, result, what);
     return nullptr;
   };
-  const std::optional<std::vector<uint8_t>> bytes = files_.ReadAll(name);
+  const std::optional<std::vector<uint8_t>> bytes = files_.ReadAll(name, plat::kMaxPictureFileBytes);
   if (!bytes) return fail(__LINE__, kUnreadableFile, "cannot read " + std::string(name));
   std::variant<plat::Image, plat::ImageError> decoded = plat::DecodeDds(*bytes);
   const plat::Image* image = std::get_if<plat::Image>(&decoded);

@@ -31,6 +31,11 @@ void TempFolder::Write(std::string_view name, const std::vector<uint8_t>& bytes)
       .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
+void TempFolder::WriteSparse(std::string_view name, const std::vector<uint8_t>& bytes, std::uintmax_t size) const {
+  Write(name, bytes);
+  std::filesystem::resize_file(At(name), size);
+}
+
 void TempFolder::Remove(std::string_view name) const { std::filesystem::remove(At(name)); }
 
 void TempFolder::WriteImage(std::string_view name, int width, int height, uint32_t argb) const {

@@ -29,6 +29,8 @@ class TempFolder {
 
   // Writes the bytes to a file under the folder ('/' or '\\' between folders), creating its folders.
   void Write(std::string_view name, const std::vector<uint8_t>& bytes) const;
+  // Writes the bytes, then stretches the file to `size` bytes with a hole that takes no room on the disk.
+  void WriteSparse(std::string_view name, const std::vector<uint8_t>& bytes, std::uintmax_t size) const;
   void Remove(std::string_view name) const;
 
   // Writes an image file of the given size, filled with one colour.

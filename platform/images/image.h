@@ -17,6 +17,10 @@ struct Image {
   uint32_t At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
 };
 
+// Larger picture files are refused unread: four times a 2048 by 2048 picture at 32 bits; the game's largest
+// is a quarter of that.
+inline constexpr std::uintmax_t kMaxPictureFileBytes = 64 << 20;
+
 struct ImageError {
   std::string message;
 };

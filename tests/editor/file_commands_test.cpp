@@ -167,12 +167,20 @@ TEST_F(EditorTest, OpenShowsTheFilesPointsAndLimitsAndAFailedOpenKeepsTheMap) {
   EXPECT_EQ(shell_.GetScrollBar(plat::ScrollBar::kHorizontal).range, 8 * 24);
 
   std::ofstream(folder_.Path() / "broken.vmz") << "*MAX_SHELL_WIDTH_HEIGHT 900 900\n";
-  dialogs_.QueueOpenFile(plat::PickedFile{folder_.Path(), "broken.vmz"});
-  Click({kOpen});
-  EXPECT_EQ(BoxTexts().back(), "broken.vmz 파일을 열지 못했습니다.");
-  EXPECT_EQ(dialogs_.MessageBoxes().back().title, "Open Error");
-  EXPECT_FALSE(shell_.QuitRequested());
-  EXPECT_EQ(Document().GetWidth(), 40) << "the open map stays";
+  // A file larger than any map is refused unread, though it starts as a good one.
+  fs::copy_file(folder_.Path() / "kept.vmz", folder_.Path() / "huge.vmz");
+  fs::resize_file(folder_.Path() / "huge.vmz", kMaxMapFileBytes + 1);
+  for (const std::string name : {"broken.vmz", "huge.vmz"}) {
+    SCOPED_TRACE(name);
+    const size_t boxes = BoxTexts().size();
+    dialogs_.QueueOpenFile(plat::PickedFile{folder_.Path(), name});
+    Click({kOpen});
+    ASSERT_EQ(BoxTexts().size(), boxes + 1);
+    EXPECT_EQ(BoxTexts().back(), name + " 파일을 열지 못했습니다.");
+    EXPECT_EQ(dialogs_.MessageBoxes().back().title, "Open Error");
+    EXPECT_FALSE(shell_.QuitRequested());
+    EXPECT_EQ(Document().GetWidth(), 40) << "the open map stays";
+  }
 }
 
 // A map painted as a user would, saved into a mapdata folder, is read by the game's own loader.

@@ -56,6 +56,16 @@ TEST_F(TextureManagerTest, AFailedLoadIsTracedOnceAndRetriedOnceTheFileIsThere) 
   EXPECT_EQ(platform.trace.Lines().size(), 1u);
 }
 
+// A picture file larger than any picture is refused unread, though it starts as a good one.
+TEST_F(TextureManagerTest, AFileLargerThanAnyPictureIsTracedAndLeftOut) {
+  data.WriteSparse("image/huge.dds", plat::EncodeDds({8, 8, std::vector<uint32_t>(64, 0xFF000000)}),
+                   plat::kMaxPictureFileBytes + 1);
+  EXPECT_EQ(textures.GetOrLoad("image\\huge.dds"), -1);
+  ASSERT_EQ(platform.trace.Lines().size(), 1u);
+  EXPECT_THAT(platform.trace.Lines()[0], HasSubstr("): cannot read image\\huge.dds hr=0x"));
+  EXPECT_EQ(Log().textures_created, 0);
+}
+
 TEST_F(TextureManagerTest, AFailedFileIsReadAgainOnlyOnceItsSizeOrTimeChanged) {
   const std::vector<uint8_t> image = plat::EncodeDds({8, 8, std::vector<uint32_t>(64, 0xFF000000)});
   data.Write("image/late.dds", std::vector<uint8_t>(image.size(), 'x'));

@@ -58,7 +58,7 @@ TEST(GameAppStartUp, AsksTheQuestionThenMakesTheWindowTheManagersAndTheLogo) {
 
 TEST(GameAppStartUp, ClosingTheWindowDuringTheNameEntryEndsTheGameWithoutAScene) {
   GameHarness harness;
-  const std::vector<uint8_t> player_file = *harness.platform.files.ReadAll(kPlayerFileName);
+  const std::vector<uint8_t> player_file = *harness.platform.files.ReadAll(kPlayerFileName, kMaxPlayerFileBytes);
   harness.platform.dialogs.WhileTextAsked([&] { harness.platform.window.PostQuit(); });
 
   harness.app.Init();
@@ -67,7 +67,7 @@ TEST(GameAppStartUp, ClosingTheWindowDuringTheNameEntryEndsTheGameWithoutAScene)
 
   EXPECT_TRUE(harness.journal.empty()) << "no scene was made, no frame ran";
   EXPECT_EQ(harness.app.GetSceneId(), 0);
-  EXPECT_EQ(harness.platform.files.ReadAll(kPlayerFileName), player_file);
+  EXPECT_EQ(harness.platform.files.ReadAll(kPlayerFileName, kMaxPlayerFileBytes), player_file);
 }
 
 TEST(GameAppStartUp, AFailedManagerIsReportedButStartUpGoesOn) {

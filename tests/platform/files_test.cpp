@@ -6,10 +6,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <limits>
+#include <optional>
 #include <random>
 #include <string>
+#include <system_error>
+#include <vector>
 
 #include "platform/fakes/temp_folder.h"
 #include "support/replace_faults.h"
@@ -17,6 +22,8 @@
 namespace {
 
 namespace fs = std::filesystem;
+
+constexpr std::uintmax_t kNoLimit = std::numeric_limits<std::uintmax_t>::max();
 
 std::string Contents(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
@@ -53,13 +60,13 @@ TEST(FilesResolve, BackslashesFoldersAndLetterCase) {
     const fs::path resolved = files.Resolve(c.name);
     if (*c.found == '\0') {
       EXPECT_FALSE(files.Exists(c.name));
-      EXPECT_FALSE(files.ReadAll(c.name).has_value());
+      EXPECT_FALSE(files.ReadAll(c.name, kNoLimit).has_value());
     } else {
       EXPECT_TRUE(fs::equivalent(resolved, folder.Path() / c.found));
       EXPECT_TRUE(files.Exists(c.name));
     }
   }
-  EXPECT_EQ(files.ReadAll("sound\\LOGO.wav").value(), std::vector<uint8_t>({'l', 'o', 'g', 'o'}));
+  EXPECT_EQ(files.ReadAll("sound\\LOGO.wav", kNoLimit).value(), std::vector<uint8_t>({'l', 'o', 'g', 'o'}));
 }
 
 TEST(FilesResolve, AFolderIsNotAFile) {
@@ -67,7 +74,7 @@ TEST(FilesResolve, AFolderIsNotAFile) {
   fs::create_directories(folder.Path() / "mapdata");
   const plat::Files files(folder.Path());
   EXPECT_FALSE(files.Exists("mapdata"));
-  EXPECT_FALSE(files.ReadAll("mapdata").has_value());
+  EXPECT_FALSE(files.ReadAll("mapdata", kNoLimit).has_value());
 }
 
 TEST(FilesReadAll, EveryByteOfFilesOfAnySize) {
@@ -77,14 +84,32 @@ TEST(FilesReadAll, EveryByteOfFilesOfAnySize) {
     std::vector<uint8_t> bytes(size);
     for (size_t i = 0; i < size; ++i) bytes[i] = static_cast<uint8_t>(i * 7 + i / 251);
     folder.Write("data/blob.bin", bytes);
-    EXPECT_EQ(files.ReadAll("data\\blob.bin"), bytes) << size << " bytes";
+    EXPECT_EQ(files.ReadAll("data\\blob.bin", kNoLimit), bytes) << size << " bytes";
   }
 }
 
 TEST(FilesReadAll, ANamedPipeIsNotAFile) {
   plat::TempFolder folder;
   ASSERT_EQ(::mkfifo((folder.Path() / "pipe").c_str(), 0600), 0);
-  EXPECT_FALSE(plat::Files(folder.Path()).ReadAll("pipe").has_value());
+  EXPECT_FALSE(plat::Files(folder.Path()).ReadAll("pipe", kNoLimit).has_value());
+}
+
+// A file larger than the limit its reader names is refused before anything is allocated for it, however
+// much of it is a hole that takes no room on the disk.
+TEST(FilesReadAll, AFileAboveItsLimitIsRefused) {
+  plat::TempFolder folder;
+  const plat::Files files(folder.Path());
+  constexpr std::uintmax_t kLimit = 4096;
+  const std::uintmax_t sizes[] = {kLimit, kLimit + 1, std::uintmax_t{200} << 30};
+  for (const std::uintmax_t size : sizes) {
+    folder.WriteSparse("mapdata/blob.vmz", {'*', 'S'}, size);
+    const std::optional<std::vector<uint8_t>> bytes = files.ReadAll("mapdata\\blob.vmz", kLimit);
+    EXPECT_EQ(bytes.has_value(), size <= kLimit) << size << " bytes";
+    EXPECT_EQ(plat::ReadFile(folder.Path() / "mapdata/blob.vmz", kLimit).has_value(), size <= kLimit);
+    if (bytes) {
+      EXPECT_EQ(bytes->size(), size);
+    }
+  }
 }
 
 TEST(FilesReplace, NewFileOldFileAndKeptPermissions) {
@@ -138,6 +163,25 @@ TEST(FilesReplace, AFileTheUserMayNotWriteIsKept) {
     EXPECT_EQ(fs::status(folder.Path() / "userdata.dat").permissions(), fs::perms::owner_read | fs::perms::group_read);
   }
   EXPECT_EQ(EntriesIn(folder.Path()), 2u);
+}
+
+// A refusal gives the system's own reason: on a read-only file system, that one.
+TEST(FilesReplace, AReadOnlyFileSystemIsNamedAsSuch) {
+  plat::TempFolder folder;
+  WriteText(folder, "userdata.dat", "precious");
+  plat::ReplaceCalls calls = plat::ReplaceCalls::System();
+  calls.may_write = [](const char*) {
+    errno = EROFS;
+    return -1;
+  };
+  const plat::Files files(folder.Path(), calls);
+  std::error_code why;
+  EXPECT_FALSE(files.ReplaceAtomically("userdata.dat", "new", &why));
+  EXPECT_EQ(why, std::errc::read_only_file_system);
+  why.clear();
+  EXPECT_FALSE(files.RewriteInPlace("userdata.dat", "new", ' ', &why));
+  EXPECT_EQ(why, std::errc::read_only_file_system);
+  EXPECT_EQ(Contents(folder.Path() / "userdata.dat"), "precious");
 }
 
 // Cut short at random points many times, a replacement leaves the old or the new file whole, and the next

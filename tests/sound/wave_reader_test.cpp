@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -48,6 +50,7 @@ struct ReaderCase {
   std::vector<std::string> traces;
   std::optional<plat::PcmFormat> format;  // nothing: the effect's slot stays empty
   Bytes samples;
+  std::uintmax_t stretched_to = 0;  // when set, the file grows to this size with a hole after its bytes
 };
 
 void PrintTo(const ReaderCase& wave, std::ostream* out) { *out << wave.name; }
@@ -73,6 +76,12 @@ std::vector<ReaderCase> ReaderCases() {
        plat::PcmFormat{kU8, 1, 22050},
        kSamples},
       {"missing file", std::nullopt, {"cannot read sound\\logo.wav hr=0x80004005"}, std::nullopt, {}},
+      {"larger than any sound file",
+       riff::PcmWave(2, 16, kSamples, 44100),
+       {"cannot read sound\\logo.wav hr=0x80004005"},
+       std::nullopt,
+       {},
+       kMaxSoundFileBytes + 1},
       {"not a RIFF file",
        Bytes(64, 'x'),
        {"not a RIFF WAVE file (sound\\logo.wav) hr=0x80004005", read_format},
@@ -193,6 +202,8 @@ TEST_P(WaveReader, LoadsOrTraces) {
   const ReaderCase& wave = GetParam();
   if (wave.file) {
     folder.Write(kSoundEffectFiles[kSoundLogo], *wave.file);
+    if (wave.stretched_to)
+      std::filesystem::resize_file(files.Resolve(kSoundEffectFiles[kSoundLogo]), wave.stretched_to);
   } else {
     folder.Remove(kSoundEffectFiles[kSoundLogo]);
   }
@@ -228,7 +239,7 @@ TEST(WaveFile, NonPcmFormatKeepsItsExtraBytesAndPcmHasNone) {
   folder.Write("adpcm.wav", Riff({Chunk("fmt ", FormatBody(2, 1, 22050, 4, Bytes{9, 8, 7})), Chunk("data", kSamples)}));
   // A PCM format chunk of 18 bytes whose last two would be an extra size of 5.
   folder.Write("pcm.wav", Riff({Chunk("fmt ", FormatBody(1, 1, 22050, 8, Bytes{})), Chunk("data", kSamples)}));
-  Bytes pcm = *files.ReadAll("pcm.wav");
+  Bytes pcm = *files.ReadAll("pcm.wav", kMaxSoundFileBytes);
   pcm[12 + 8 + 16] = 5;
   folder.Write("pcm.wav", pcm);
 

@@ -46,9 +46,11 @@ class DiskOutput {
 
  private:
   static constexpr int kHiss = 64;
+  // Far more than the few seconds a test plays.
+  static constexpr std::uintmax_t kMaxOutputBytes = 64 << 20;
 
   std::vector<int16_t> Samples() const {
-    const auto bytes = plat::Files(folder_.Path()).ReadAll("output.raw");
+    const auto bytes = plat::Files(folder_.Path()).ReadAll("output.raw", kMaxOutputBytes);
     std::vector<int16_t> samples;
     if (!bytes) return samples;
     for (size_t at = 0; at + 1 < bytes->size(); at += 2) {

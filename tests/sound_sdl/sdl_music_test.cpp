@@ -57,6 +57,10 @@ TEST_F(SdlMusicTest, LoadsMidiFilesAndRefusesOthers) {
   EXPECT_FALSE(music.Load(1, File("noise.mid")));
   EXPECT_FALSE(music.Load(2, File("missing.mid")));
   EXPECT_FALSE(music.Load(plat::Music::kTrackCount, File("title.mid")));
+  // A good track stretched past any track's size is refused unread.
+  std::filesystem::copy_file(File("title.mid"), File("huge.mid"));
+  std::filesystem::resize_file(File("huge.mid"), plat::Music::kMaxFileBytes + 1);
+  EXPECT_FALSE(music.Load(3, File("huge.mid")));
 }
 
 TEST_F(SdlMusicTest, WaitingTrackStartsOnceTheSoundingOneHasEnded) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <initializer_list>
 #include <string>
 
 #include "platform/fakes/scripted_random.h"
@@ -92,6 +94,24 @@ TEST(StageMapReader, CountsAreKeptAsWrittenAndMarkerLinesChangeNothing) {
   EXPECT_TRUE(map->upper_images.empty());
   EXPECT_EQ(map->matter_count, 2);
   for (const MatterRecord& slot : map->matters) EXPECT_FALSE(slot.used);
+}
+
+// A gate line's colour draws red, green and blue in that order, each one of four steps of 64.
+TEST(StageMapReader, AGateColourDrawsRedThenGreenThenBlue) {
+  struct Case {
+    std::initializer_list<int> draws;
+    uint32_t colour;
+  };
+  for (const Case& c : {Case{{1, 3, 6}, 0xFF40C080u}, Case{{0, 0, 7}, 0xFF0000C0u}, Case{{5, 0, 0}, 0xFF400000u}}) {
+    plat::ScriptedRandom random(c.draws);
+    plat::CapturedTrace trace;
+    const std::optional<StageMap> map =
+        ReadStageMap("*MAX_SHELL_WIDTH_HEIGHT 2 1\n*LOWER_SHELL\n12 12\n*GATE_COUNT 1\n0 0 1 0\n", random, trace);
+    ASSERT_TRUE(map);
+    EXPECT_EQ(random.Draws(), 3);
+    EXPECT_EQ(map->gates.At(0, 0).colour, c.colour) << std::hex << c.colour;
+    EXPECT_EQ(map->gates.At(1, 0).colour, c.colour) << std::hex << c.colour;
+  }
 }
 
 TEST(StageMapReader, ObjectSlotsKeepTheirNumbersAndCoverTheirCells) {

@@ -37,7 +37,7 @@ bool FileExists(const std::filesystem::path& path) {
 
 // The file's bytes when it starts as a standard MIDI file; the player would take any bytes and play nothing.
 std::vector<uint8_t> ReadMidiFile(const std::filesystem::path& file) {
-  std::optional<std::vector<uint8_t>> bytes = ReadFile(file);
+  std::optional<std::vector<uint8_t>> bytes = ReadFile(file, Music::kMaxFileBytes);
   if (!bytes || bytes->size() < sizeof kMidiMagic || std::memcmp(bytes->data(), kMidiMagic, sizeof kMidiMagic) != 0)
     return {};
   return std::move(*bytes);

@@ -35,15 +35,20 @@ TEST_F(Fill, FillsTheFourConnectedAreaOfTheKindUnderThePoint) {
   EXPECT_EQ(document.GetUndoCount(), 5) << "a fill records no undo level";
 }
 
+// Filling the open area (채우기) and papering the whole map (도배) alike.
 TEST_F(Fill, PaperGivesEveryCellItsOwnCodeAndTilesItsEdges) {
-  Click(CellKind::kPaper, ToolMode::kFill, 2, 2);
-  EXPECT_EQ(CountKind(CellKind::kPaper), 36);
-  for (int row = 0; row < 6; ++row) {
-    for (int column = 0; column < 6; ++column) {
-      EXPECT_GE(Lower(column, row).tile, 20);
-      EXPECT_LE(Lower(column, row).tile, 24);
-      EXPECT_TRUE(Edge(column, row).used);
-      EXPECT_EQ(Edge(column, row).base, 0) << "a whole map of paper has no open side";
+  for (const ToolMode mode : {ToolMode::kFill, ToolMode::kFillAll}) {
+    SCOPED_TRACE(static_cast<int>(mode));
+    document.NewMap(6, 6);
+    Click(CellKind::kPaper, mode, 2, 2);
+    EXPECT_EQ(CountKind(CellKind::kPaper), 36);
+    for (int row = 0; row < 6; ++row) {
+      for (int column = 0; column < 6; ++column) {
+        EXPECT_GE(Lower(column, row).tile, 20);
+        EXPECT_LE(Lower(column, row).tile, 24);
+        EXPECT_TRUE(Edge(column, row).used);
+        EXPECT_EQ(Edge(column, row).base, 0) << "a whole map of paper has no open side";
+      }
     }
   }
 }

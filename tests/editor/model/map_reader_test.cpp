@@ -11,6 +11,7 @@
 #include "editor/model/unlinked_gate.h"
 #include "platform/fakes/temp_folder.h"
 #include "platform/files.h"
+#include "stagemap/stage_map.h"
 #include "stagemap/stage_map_writer.h"
 #include "support/map_text_builder.h"
 
@@ -227,7 +228,7 @@ TEST_F(MapReader, RefusedImagesThroughSaveAndGame) {
   EXPECT_EQ(Map().matters[4].image, "rock.dds");
 
   ASSERT_EQ(document.SaveMap(files, "saved.vmz"), SaveResult::kSaved);
-  const std::optional<std::vector<uint8_t>> saved = files.ReadAll("saved.vmz");
+  const std::optional<std::vector<uint8_t>> saved = files.ReadAll("saved.vmz", kMaxMapFileBytes);
   ASSERT_TRUE(saved);
   EXPECT_NE(std::string(saved->begin(), saved->end())
                 .find("*UPPER_SHELL 0\r\n\t*UPPER_SHELL_URL /etc/rock.dds\r\n*UPPER_SHELL 1\r\n"

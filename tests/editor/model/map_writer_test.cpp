@@ -5,6 +5,7 @@
 #include "editor/model/document_fixture.h"
 #include "platform/fakes/temp_folder.h"
 #include "platform/files.h"
+#include "stagemap/stage_map.h"
 #include "stagemap/stage_map_writer.h"
 
 namespace {
@@ -130,7 +131,7 @@ TEST_F(MapWriter, SavingReplacesTheFileOnlyForAMapTheGameCanRead) {
 
   DrawSmallMap();
   ASSERT_EQ(document.SaveMap(files, "level.vmz"), SaveResult::kSaved);
-  const std::optional<std::vector<uint8_t>> saved = files.ReadAll("level.vmz");
+  const std::optional<std::vector<uint8_t>> saved = files.ReadAll("level.vmz", kMaxMapFileBytes);
   ASSERT_TRUE(saved);
   EXPECT_EQ(std::string(saved->begin(), saved->end()), WithCrLf(kSmallMapText));
   EXPECT_TRUE(document.IsModified()) << "the save command clears the flag";
@@ -140,7 +141,7 @@ TEST_F(MapWriter, SavingReplacesTheFileOnlyForAMapTheGameCanRead) {
   document.SetEndPoint({2, 0});
   EXPECT_EQ(document.SaveMap(files, "../level.vmz"), SaveResult::kWriteFailed);
   EXPECT_EQ(document.SaveMap(files, "missing_folder/level.vmz"), SaveResult::kWriteFailed);
-  EXPECT_EQ(*files.ReadAll("level.vmz"), *saved) << "the file on disk is untouched";
+  EXPECT_EQ(*files.ReadAll("level.vmz", kMaxMapFileBytes), *saved) << "the file on disk is untouched";
 }
 
 }  // namespace

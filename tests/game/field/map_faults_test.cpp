@@ -5,9 +5,11 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "game/field/world_fixture.h"
 #include "stagemap/gate_colours.h"
+#include "stagemap/stage_map.h"
 
 namespace {
 
@@ -306,13 +308,18 @@ TEST_P(DamagedMap, RejectedOrLoadsWithoutIt) {
 INSTANTIATE_TEST_SUITE_P(Faults, DamagedMap, testing::ValuesIn(kCases),
                          [](const testing::TestParamInfo<FaultCase>& param_info) { return param_info.param.name; });
 
-// a file that cannot be opened is a failed load, not a cleared level that claims to be loaded.
-TEST_F(WorldFixture, MissingFileFailsShowsTheOpenErrorAndQuits) {
+// A file that cannot be opened, or one larger than any map (refused unread, though it starts as a good map),
+// is a failed load, not a cleared level that claims to be loaded.
+class UnreadableMap : public WorldFixture, public testing::WithParamInterface<std::string_view> {};
+
+TEST_P(UnreadableMap, FailsShowsTheOpenErrorAndQuits) {
+  folder.WriteSparse("mapdata/data0_1.vmz", std::vector<uint8_t>(kBaseMap.begin(), kBaseMap.end()),
+                     kMaxMapFileBytes + 1);
   ASSERT_TRUE(LoadText(kBaseMap));
-  EXPECT_FALSE(world.LoadMap("mapdata\\data9_9.vmz"));
+  EXPECT_FALSE(world.LoadMap(GetParam()));
   EXPECT_FALSE(world.IsLoaded());
   ASSERT_EQ(dialogs.MessageBoxes().size(), 1u);
-  EXPECT_EQ(dialogs.MessageBoxes()[0].text, "mapdata\\data9_9.vmz 파일을 열지 못했습니다.");
+  EXPECT_EQ(dialogs.MessageBoxes()[0].text, std::string(GetParam()) + " 파일을 열지 못했습니다.");
   EXPECT_EQ(dialogs.MessageBoxes()[0].title, "Open Error");
   EXPECT_TRUE(window.QuitRequested());
   EXPECT_EQ(world.GetWidth(), 0);
@@ -321,5 +328,8 @@ TEST_F(WorldFixture, MissingFileFailsShowsTheOpenErrorAndQuits) {
   EXPECT_FALSE(world.GetMatters()[0].used);
   EXPECT_FALSE(world.PlaceTool(10, 10, CellKind::kEmpty));
 }
+
+INSTANTIATE_TEST_SUITE_P(MissingOrOversized, UnreadableMap,
+                         testing::Values("mapdata\\data9_9.vmz", "mapdata\\data0_1.vmz"));
 
 }  // namespace

@@ -261,6 +261,16 @@ TEST_F(WorldDrawing, AWormHoleTurnsThroughFivePicturesAFifthOfASecondApart) {
   ASSERT_EQ(world.GetAnimationFrame(), 1);
   ASSERT_TRUE(LoadText(level.Build()));
   EXPECT_EQ(shown(), 29);
+
+  // A picture holds for 0.2 s and changes in the first frame that ends later than that.
+  struct Frame {
+    uint32_t milliseconds;
+    int tile;
+  };
+  for (const Frame frame : {Frame{199, 29}, Frame{2, 49}, Frame{199, 49}, Frame{2, 69}, Frame{201, 89}}) {
+    Step(frame.milliseconds);
+    EXPECT_EQ(shown(), frame.tile) << frame.milliseconds << " ms";
+  }
 }
 
 }  // namespace

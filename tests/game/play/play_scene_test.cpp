@@ -163,7 +163,7 @@ TEST_F(PlaySceneTest, AFailedSaveKeepsTheOldFileSaysWhyAndNoUnlock) {
 }
 
 // A player file saved by a text editor with a byte-order mark keeps its progress through a save; one whose
-// progress or flags cannot be read is not rewritten at all.
+// progress or flags cannot be read, or one larger than any player file, is not rewritten at all.
 TEST_F(PlaySceneTest, TheFirstStageSavesOnlyOverAFileItCouldReadWhole) {
   const std::string progress_three = FormatPlayerData([] {
     PlayerData player = game_test::NewGame();
@@ -174,30 +174,35 @@ TEST_F(PlaySceneTest, TheFirstStageSavesOnlyOverAFileItCouldReadWhole) {
     const char* what;
     std::string stored;
     bool rewritten;
+    std::uintmax_t stretched_to = 0;  // when set, the file grows to this size with a hole after its text
   };
   const std::vector<Case> cases = {
       {"byte-order mark", "\xEF\xBB\xBF" + progress_three, true},
       {"progress unreadable", "#ClearStage three\r\n" + progress_three.substr(progress_three.find("#Collection")),
        false},
       {"flags cut short", progress_three.substr(0, progress_three.find("0 0 0")), false},
+      {"larger than any player file", progress_three, false, kMaxPlayerFileBytes + 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    harness.data.Write("userdata.dat", std::vector<uint8_t>(c.stored.begin(), c.stored.end()));
+    const std::vector<uint8_t> stored(c.stored.begin(), c.stored.end());
+    harness.data.WriteSparse(kPlayerFileName, stored, c.stretched_to ? c.stretched_to : stored.size());
+    const std::optional<plat::FileStamp> before = harness.app.GetFiles().Stamp(kPlayerFileName);
     world.SetJustCleared(false);
     journal.clear();
     PutStage(0);
     Enter(0);
     for (int level = 1; level <= PlayScene::kLevels; ++level) ClearLevel();
     ASSERT_TRUE(EnteredWorld(1));
-    const std::vector<uint8_t> bytes = harness.app.GetFiles().ReadAll("userdata.dat").value();
-    const std::string now(bytes.begin(), bytes.end());
     if (c.rewritten) {
       const PlayerData player = Player();
       EXPECT_EQ(player.progress, 3);
       EXPECT_EQ(player.collection[character_kind::kData], 1);
     } else {
-      EXPECT_EQ(now, c.stored);
+      EXPECT_EQ(harness.app.GetFiles().Stamp(kPlayerFileName), before) << "neither written nor replaced";
+      if (!c.stretched_to) {
+        EXPECT_EQ(harness.app.GetFiles().ReadAll(kPlayerFileName, kMaxPlayerFileBytes), stored);
+      }
     }
   }
 }

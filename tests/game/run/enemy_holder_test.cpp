@@ -294,37 +294,41 @@ TEST_F(EnemyHolderTest, AnEnemyChoosesItsNextCellByItsFacingAndItsDraws) {
 
 struct Dropping {
   char ground;
-  int kind_draw;
+  int chance_draw;  // of 100
+  int kind_draw;    // the draw after it; -1 for none
   CellKind after;
-  int32_t effect;
+  int32_t effect;  // 0 when nothing is dropped
   float scale;
+  IntPoint cell_after = {1, 0};
 };
 
-// Six times in a hundred an enemy standing in a cell stays and tries to drop something: an empty cell turns
-// into mud, food or filth, in the grid and in the world; any other cell is left alone.
+// Six times in a hundred (draws 0 to 5) an enemy standing in a cell stays and tries to drop something: an
+// empty cell turns into mud, food or filth, in the grid and in the world; any other cell is left alone.
 TEST_F(EnemyHolderTest, AnEnemyDropsMudFoodOrFilthOnlyOnAnEmptyCell) {
   const std::vector<Dropping> table = {
-      {'.', 0, CellKind::kMud, effect_type::kLand, 0.2f},
-      {'.', 1, CellKind::kFood, effect_type::kFood, 1.0f},
-      {'.', 2, CellKind::kFilth, effect_type::kDoong, 1.0f},
-      {'M', -1, CellKind::kMud, 0, 0.0f},
-      {'F', -1, CellKind::kFood, 0, 0.0f},
+      {'.', 5, 0, CellKind::kMud, effect_type::kLand, 0.2f},
+      {'.', 0, 1, CellKind::kFood, effect_type::kFood, 1.0f},
+      {'.', 5, 2, CellKind::kFilth, effect_type::kDoong, 1.0f},
+      {'M', 5, -1, CellKind::kMud, 0, 0.0f},
+      {'F', 5, -1, CellKind::kFood, 0, 0.0f},
+      // The seventh chance drops nothing: the enemy walks on (straight ahead on the draw after it).
+      {'.', 6, kWalkOn, CellKind::kEmpty, 0, 0.0f, {1, 1}},
   };
   for (const Dropping& dropping : table) {
-    SCOPED_TRACE(std::string(1, dropping.ground));
+    SCOPED_TRACE(testing::Message() << dropping.ground << " draw " << dropping.chance_draw);
     enemies.Clear();
     effects.requests.clear();
     Field({std::string("S") + dropping.ground + "S", "S.S"}, {1, 1});
-    random.Queue({1, 0, EnemyHolder::kDropChance - 1});
+    random.Queue({1, 0, dropping.chance_draw});
     if (dropping.kind_draw >= 0) random.Queue({dropping.kind_draw});
     EnemyFrame(10000);
     EXPECT_EQ(random.Remaining(), 0u);
-    EXPECT_EQ(CellOf(0), (IntPoint{1, 0})) << "it stays for the frame";
+    EXPECT_EQ(CellOf(0), dropping.cell_after);
     EXPECT_EQ(WorldKind(1, 0), dropping.after);
     EXPECT_EQ(play.GetGrid().KindAt({1, 0}), dropping.after);
     EXPECT_TRUE(play.GetGrid().IsPassable({1, 0}));
     const std::vector<EffectRecorder::Request> requested = Requested(dropping.effect);
-    if (dropping.kind_draw < 0) continue;
+    if (dropping.effect == 0) continue;
     ASSERT_EQ(requested.size(), 1u);
     const IntPoint point = PlayMode::CellPoint({1, 0});
     EXPECT_EQ(requested[0].position.x, point.x + 12);

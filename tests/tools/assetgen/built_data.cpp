@@ -7,6 +7,7 @@
 #include <variant>
 
 #include "platform/files.h"
+#include "platform/images/image.h"
 
 namespace assets_test {
 
@@ -17,7 +18,7 @@ const plat::Image& Picture(const std::string& name) {
   auto found = decoded.find(name);
   if (found != decoded.end()) return found->second;
   plat::Image image;
-  const auto bytes = plat::Files(BuiltDataFolder()).ReadAll("image/" + name);
+  const auto bytes = plat::Files(BuiltDataFolder()).ReadAll("image/" + name, plat::kMaxPictureFileBytes);
   if (!bytes) {
     ADD_FAILURE() << "missing image/" << name;
   } else {

@@ -20,7 +20,7 @@ TEST(Determinism, ASecondRunGivesTheBuiltFolderByteForByte) {
   for (const assetgen::DataFile& file : files) {
     written.insert(file.path);
     if (file.keep_existing) continue;  // the player's file may have moved on since
-    const auto on_disk = built.ReadAll(file.path);
+    const auto on_disk = built.ReadAll(file.path, file.bytes.size());
     ASSERT_TRUE(on_disk) << file.path;
     EXPECT_TRUE(*on_disk == file.bytes) << file.path << " differs between two runs";
   }

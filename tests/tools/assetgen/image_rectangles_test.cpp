@@ -11,6 +11,7 @@
 
 #include "built_data.h"
 #include "platform/files.h"
+#include "platform/images/image.h"
 
 namespace {
 
@@ -110,10 +111,13 @@ TEST(ImageFiles, TheFolderHoldsExactlyTheNamedPicturesAtPowerOfTwoSizes) {
 
 TEST(ImageFiles, OtherSpellingsAndTheEditorsCopiesReachTheSamePictures) {
   const plat::Files files(BuiltDataFolder());
-  EXPECT_EQ(files.ReadAll("image\\Effect_ice.dds"), files.ReadAll("image/Effect_Ice.dds"));
+  EXPECT_EQ(files.ReadAll("image\\Effect_ice.dds", plat::kMaxPictureFileBytes),
+            files.ReadAll("image/Effect_Ice.dds", plat::kMaxPictureFileBytes));
   for (const char* copy : {"map.dds", "cur.dds"}) {
     ASSERT_TRUE(std::filesystem::is_regular_file(BuiltDataFolder() / copy)) << copy;
-    EXPECT_EQ(files.ReadAll(copy), files.ReadAll(std::string("image/") + copy)) << copy;
+    EXPECT_EQ(files.ReadAll(copy, plat::kMaxPictureFileBytes),
+              files.ReadAll(std::string("image/") + copy, plat::kMaxPictureFileBytes))
+        << copy;
   }
 }
 

@@ -7,6 +7,7 @@
 #include "built_data.h"
 #include "platform/files.h"
 #include "stagemap/cell_kind.h"
+#include "stagemap/stage_map.h"
 #include "tools/assetgen/maps/stage_maps.h"
 
 namespace assets_test {
@@ -26,7 +27,7 @@ const std::vector<LevelSource>& DefaultLevels() {
 }
 
 std::vector<uint8_t> BuiltMap(const LevelSource& level) {
-  const auto bytes = plat::Files(BuiltDataFolder()).ReadAll(assetgen::MapPath(level));
+  const auto bytes = plat::Files(BuiltDataFolder()).ReadAll(assetgen::MapPath(level), kMaxMapFileBytes);
   return bytes ? *bytes : std::vector<uint8_t>{};
 }
 

@@ -9,6 +9,7 @@
 #include "built_data.h"
 #include "framework/audio/music_tracks.h"
 #include "platform/files.h"
+#include "platform/music.h"
 #include "smf_reader.h"
 
 namespace {
@@ -30,7 +31,7 @@ TEST(MusicFiles, EveryTrackParsesAndLastsItsTime) {
   for (const Track& track : kTracks) {
     const std::string_view file = kMusicTrackFiles[track.track];
     SCOPED_TRACE(file);
-    const auto bytes = files.ReadAll(file);
+    const auto bytes = files.ReadAll(file, plat::Music::kMaxFileBytes);
     ASSERT_TRUE(bytes);
     std::string error;
     const auto smf = assets_test::ReadSmf(*bytes, error);
@@ -54,7 +55,8 @@ TEST(MusicFiles, EveryTrackParsesAndLastsItsTime) {
 }
 
 TEST(MusicFiles, ReaderRefusesDamagedFiles) {
-  const auto bytes = plat::Files(assets_test::BuiltDataFolder()).ReadAll(kMusicTrackFiles[kTrackTitle]);
+  const auto bytes =
+      plat::Files(assets_test::BuiltDataFolder()).ReadAll(kMusicTrackFiles[kTrackTitle], plat::Music::kMaxFileBytes);
   ASSERT_TRUE(bytes);
   std::string error;
   std::vector<uint8_t> cut(bytes->begin(), bytes->end() - 3);  // loses the last end-of-track event

@@ -14,6 +14,7 @@
 #include "editor/model/editor_map_reader.h"
 #include "level_runs.h"
 #include "platform/files.h"
+#include "stagemap/stage_map.h"
 #include "stagemap/stage_map_writer.h"
 
 namespace {
@@ -41,7 +42,7 @@ TEST(StageMaps, EveryLevelIsInTheBuiltFolderAndEveryStageLevelInTheEditorsToo) {
       continue;
     }
     levels.insert({level.stage, level.level});
-    EXPECT_EQ(built.ReadAll(assetgen::EditorCopyPath(level)), map);
+    EXPECT_EQ(built.ReadAll(assetgen::EditorCopyPath(level), kMaxMapFileBytes), map);
   }
   for (int stage = 0; stage < assetgen::kStageCount; ++stage) {
     for (int level = 1; level <= assetgen::kLevelsPerStage; ++level) {
