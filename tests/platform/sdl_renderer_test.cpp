@@ -330,6 +330,18 @@ TEST_P(SdlRendererTest, ReadFrameGivesTheLastFinishedFrame) {
   EXPECT_EQ(FindChanged(renderer_->ReadFrame(), 0xFF0000FF).pixels, 0);
 }
 
+class ProcessorTextureTest : public testing_support::RenderTest {};
+
+TEST_F(ProcessorTextureTest, ATextureKeepsThePixelsItIsHandedWithoutACopy) {
+  Image picture = NumberedImage(4, 3);
+  const uint32_t* const pixels = picture.pixels.data();
+  const auto texture = renderer_->CreateTexture(std::move(picture));
+  ASSERT_NE(texture, nullptr);
+  const Image* texels = static_cast<const plat::sdl::SdlTexture&>(*texture).Texels();
+  ASSERT_NE(texels, nullptr);
+  EXPECT_EQ(texels->pixels.data(), pixels);
+}
+
 TEST_P(SdlRendererTest, ImagesThatDoNotHoldTheirPixelsGiveNoTexture) {
   EXPECT_EQ(renderer_->CreateTexture(Image{}), nullptr);
   EXPECT_EQ(renderer_->CreateTexture(Image{4, 4, std::vector<uint32_t>(15)}), nullptr);

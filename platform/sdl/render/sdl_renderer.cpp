@@ -101,12 +101,13 @@ SDL_Texture* SdlRenderer::FinishedFrame() const { return frames_->Finished(); }
 
 PathKind SdlRenderer::Path() const { return frames_->Kind(); }
 
-std::unique_ptr<Texture> SdlRenderer::CreateTexture(const Image& image) {
+std::unique_ptr<Texture> SdlRenderer::CreateTexture(Image image) {
   if (image.width <= 0 || image.height <= 0 ||
       image.pixels.size() != static_cast<size_t>(image.width) * static_cast<size_t>(image.height)) {
     return nullptr;
   }
-  return frames_->MakeTexture(image, OpaqueTopLeft(image));
+  const Rect opaque_area = OpaqueTopLeft(image);
+  return frames_->MakeTexture(std::move(image), opaque_area);
 }
 
 void SdlRenderer::BeginFrame(uint32_t clear_argb) {

@@ -41,7 +41,7 @@ class SdlRenderer final : public Renderer {
   SdlRenderer& operator=(const SdlRenderer&) = delete;
   ~SdlRenderer() override;
 
-  std::unique_ptr<Texture> CreateTexture(const Image& image) override;
+  std::unique_ptr<Texture> CreateTexture(Image image) override;
   void BeginFrame(uint32_t clear_argb) override;
   void EndFrame() override;
   int PacedFrameRate() const override { return paced_frame_rate_; }
