@@ -18,9 +18,9 @@
 
 namespace {
 
-// The start decodes the pictures it reads into new memory and makes textures of them, two more passes over
-// every picture than reading it.
-constexpr double kRatioLimit = 8;
+// The start decodes each picture it reads, once, into the memory that its texture then keeps: one more pass
+// over every picture than reading it, into new memory that the system has to map first.
+constexpr double kRatioLimit = 3;
 
 const std::filesystem::path& DataFolder() {
   static const std::filesystem::path folder = TUNNELIX_DATA_DIR;

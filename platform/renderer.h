@@ -32,8 +32,9 @@ class Renderer {
  public:
   virtual ~Renderer() = default;
 
-  // The texture of the image (its size as given), or null when it cannot be made.
-  virtual std::unique_ptr<Texture> CreateTexture(const Image& image) = 0;
+  // The texture of the image (its size as given), or null when it cannot be made. The texture may keep the
+  // image's pixels: hand them over rather than copy them where the caller is done with the image.
+  virtual std::unique_ptr<Texture> CreateTexture(Image image) = 0;
 
   virtual void BeginFrame(uint32_t clear_argb) = 0;
   virtual void EndFrame() = 0;

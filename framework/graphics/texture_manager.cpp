@@ -126,7 +126,7 @@ std::unique_ptr<plat::Texture> TextureManager::Load(std::string_view name, bool 
   const std::optional<std::vector<uint8_t>> bytes = files_.ReadAll(name, plat::kMaxPictureFileBytes);
   if (!bytes) return fail(__LINE__, kUnreadableFile, "cannot read " + std::string(name));
   std::variant<plat::Image, plat::ImageError> decoded = plat::DecodeDds(*bytes);
-  const plat::Image* image = std::get_if<plat::Image>(&decoded);
+  plat::Image* image = std::get_if<plat::Image>(&decoded);
   if (!image) {
     return fail(
         __LINE__, kUndecodableImage,
@@ -135,7 +135,7 @@ std::unique_ptr<plat::Texture> TextureManager::Load(std::string_view name, bool 
   plat::Renderer* renderer = GetGraphics() ? GetGraphics()->GetDevice() : nullptr;
   if (!renderer) return fail(__LINE__, kNoRenderer, "no graphics device to hold " + std::string(name));
   // Pictures sit at the top left of a power-of-two texture, so texel coordinates are picture pixels.
-  std::unique_ptr<plat::Texture> texture = renderer->CreateTexture(plat::PadToPowerOfTwo(*image));
+  std::unique_ptr<plat::Texture> texture = renderer->CreateTexture(plat::PadToPowerOfTwo(std::move(*image)));
   if (!texture) return fail(__LINE__, kTextureRefused, "the renderer refused " + std::string(name));
   return texture;
 }

@@ -23,7 +23,7 @@ class CapturingRenderer final : public Renderer {
   // A frame of the captured quads drawn the raw way, on the cleared frame.
   void DrawCapturedRaw(uint32_t clear_argb);
 
-  std::unique_ptr<Texture> CreateTexture(const Image& image) override { return renderer_->CreateTexture(image); }
+  std::unique_ptr<Texture> CreateTexture(Image image) override { return renderer_->CreateTexture(std::move(image)); }
   void BeginFrame(uint32_t clear_argb) override { renderer_->BeginFrame(clear_argb); }
   void EndFrame() override { renderer_->EndFrame(); }
   int PacedFrameRate() const override { return renderer_->PacedFrameRate(); }

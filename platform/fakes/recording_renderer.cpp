@@ -31,7 +31,7 @@ RecordingRenderer::~RecordingRenderer() {
   log_.textures_alive_at_renderer_end = log_.textures_alive;
 }
 
-std::unique_ptr<Texture> RecordingRenderer::CreateTexture(const Image& image) {
+std::unique_ptr<Texture> RecordingRenderer::CreateTexture(Image image) {
   if (refuse_textures_) return nullptr;
   return std::make_unique<FakeTexture>(++log_.textures_created, image.width, image.height, log_);
 }

@@ -75,7 +75,7 @@ class RecordingRenderer final : public Renderer {
   // Makes later CreateTexture calls fail (return null) or succeed again.
   void RefuseTextures(bool refuse) { refuse_textures_ = refuse; }
 
-  std::unique_ptr<Texture> CreateTexture(const Image& image) override;
+  std::unique_ptr<Texture> CreateTexture(Image image) override;
   void BeginFrame(uint32_t clear_argb) override;
   void EndFrame() override;
   int PacedFrameRate() const override { return paced_frame_rate_; }

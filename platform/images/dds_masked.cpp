@@ -4,6 +4,8 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/images/made_pixels.h"
+
 namespace plat::dds {
 
 namespace {
@@ -57,14 +59,14 @@ uint32_t ReadPixel(const uint8_t* bytes, size_t size) {
 }
 
 template <size_t kBytesPerPixel>
-void DecodePixels(const MaskedLayout& layout, const uint8_t* data, std::vector<uint32_t>& pixels) {
+std::vector<uint32_t> DecodePixels(const MaskedLayout& layout, const uint8_t* data, size_t count) {
   const Channel red(layout.red), green(layout.green), blue(layout.blue), alpha(layout.alpha);
   const bool has_alpha = layout.alpha != 0;
-  for (size_t i = 0; i < pixels.size(); ++i) {
+  return MakePixels(count, [&](size_t i) {
     const uint32_t pixel = ReadPixel(data + i * kBytesPerPixel, kBytesPerPixel);
     const uint32_t a = has_alpha ? alpha.Read(pixel) : 0xFF;
-    pixels[i] = a << 24 | red.Read(pixel) << 16 | green.Read(pixel) << 8 | blue.Read(pixel);
-  }
+    return a << 24 | red.Read(pixel) << 16 | green.Read(pixel) << 8 | blue.Read(pixel);
+  });
 }
 
 // Pixels stored as the decoder gives them, with or without alpha: the pictures a converter writes most.
@@ -73,9 +75,9 @@ bool IsArgb8888(const MaskedLayout& layout) {
          layout.blue == 0x000000FFu && (layout.alpha == 0xFF000000u || layout.alpha == 0);
 }
 
-void CopyArgb8888(bool has_alpha, const uint8_t* data, std::vector<uint32_t>& pixels) {
+std::vector<uint32_t> CopyArgb8888(bool has_alpha, const uint8_t* data, size_t count) {
   const uint32_t opaque = has_alpha ? 0 : 0xFF000000u;
-  for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = ReadPixel(data + i * 4, 4) | opaque;
+  return MakePixels(count, [&](size_t i) { return ReadPixel(data + i * 4, 4) | opaque; });
 }
 
 }  // namespace
@@ -87,26 +89,18 @@ bool MasksFit(const MaskedLayout& layout) {
 }
 
 Image DecodeMasked(const MaskedLayout& layout, int width, int height, std::span<const uint8_t> data) {
-  Image image{width, height, std::vector<uint32_t>(static_cast<size_t>(width) * height)};
-  if (IsArgb8888(layout)) {
-    CopyArgb8888(layout.alpha != 0, data.data(), image.pixels);
-    return image;
-  }
+  const size_t count = static_cast<size_t>(width) * height;
+  if (IsArgb8888(layout)) return {width, height, CopyArgb8888(layout.alpha != 0, data.data(), count)};
   switch (layout.bytes_per_pixel) {
     case 1:
-      DecodePixels<1>(layout, data.data(), image.pixels);
-      break;
+      return {width, height, DecodePixels<1>(layout, data.data(), count)};
     case 2:
-      DecodePixels<2>(layout, data.data(), image.pixels);
-      break;
+      return {width, height, DecodePixels<2>(layout, data.data(), count)};
     case 3:
-      DecodePixels<3>(layout, data.data(), image.pixels);
-      break;
+      return {width, height, DecodePixels<3>(layout, data.data(), count)};
     default:
-      DecodePixels<4>(layout, data.data(), image.pixels);
-      break;
+      return {width, height, DecodePixels<4>(layout, data.data(), count)};
   }
-  return image;
 }
 
 }  // namespace plat::dds

@@ -1,7 +1,6 @@
 #include "platform/images/image.h"
 
 #include <bit>
-#include <cstring>
 
 namespace plat {
 
@@ -46,16 +45,19 @@ std::vector<uint8_t> EncodeDds(const Image& image) {
   return out;
 }
 
-Image PadToPowerOfTwo(const Image& image) {
-  Image padded;
-  padded.width = static_cast<int>(std::bit_ceil(static_cast<unsigned>(image.width)));
-  padded.height = static_cast<int>(std::bit_ceil(static_cast<unsigned>(image.height)));
-  padded.pixels.assign(static_cast<size_t>(padded.width) * padded.height, 0);
+Image PadToPowerOfTwo(Image image) {
+  const auto width = static_cast<int>(std::bit_ceil(static_cast<unsigned>(image.width)));
+  const auto height = static_cast<int>(std::bit_ceil(static_cast<unsigned>(image.height)));
+  if (width == image.width && height == image.height) return image;
+  // Each pixel of the canvas is written once: rows of the image with their padding, then padding rows.
+  Image padded{width, height, {}};
+  padded.pixels.reserve(static_cast<size_t>(width) * height);
   for (int y = 0; y < image.height; ++y) {
-    std::memcpy(&padded.pixels[static_cast<size_t>(y) * padded.width],
-                &image.pixels[static_cast<size_t>(y) * image.width],
-                static_cast<size_t>(image.width) * sizeof(uint32_t));
+    const auto row = image.pixels.begin() + static_cast<ptrdiff_t>(y) * image.width;
+    padded.pixels.insert(padded.pixels.end(), row, row + image.width);
+    padded.pixels.resize(padded.pixels.size() + static_cast<size_t>(width - image.width));
   }
+  padded.pixels.resize(static_cast<size_t>(width) * height);
   return padded;
 }
 

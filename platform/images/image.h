@@ -33,7 +33,8 @@ std::variant<Image, ImageError> DecodeDds(std::span<const uint8_t> bytes);
 // Writes an uncompressed 32-bit A8R8G8B8 DDS file of the image (top level only).
 std::vector<uint8_t> EncodeDds(const Image& image);
 
-// The image on a canvas whose sides are the next powers of two, the rest transparent black.
-Image PadToPowerOfTwo(const Image& image);
+// The image on a canvas whose sides are the next powers of two, the rest transparent black; an image whose
+// sides are powers of two already is given back as it is.
+Image PadToPowerOfTwo(Image image);
 
 }  // namespace plat

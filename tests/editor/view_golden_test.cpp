@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "editor/editor_fixture.h"
+#include "platform/frame_paths.h"
 #include "platform/golden.h"
 #include "platform/images/image.h"
 #include "platform/sdl/render/sdl_renderer.h"
@@ -39,14 +40,18 @@ plat::Image CellFrame() {
   return frame;
 }
 
+class EditorViewGolden : public testing::TestWithParam<plat::sdl::PathKind> {};
+INSTANTIATE_TEST_SUITE_P(Paths, EditorViewGolden, testing_support::kEachFramePath, testing_support::FramePathName);
+
 // Gates tinted over empty ground, a waiting first end, a worm hole in its third frame, the view scrolled
 // by 48 pixels (column 0 out of sight) and the cursor's half-transparent gate over its frame.
-TEST(EditorViewGolden, TheViewShowsTheVisibleCellsTheirTintsAndTheCursor) {
-  EditorHarness editor([] { return plat::sdl::SdlRenderer::InMemory(plat::sdl::kTextFontPath, 768, 600); },
-                       [](plat::TempFolder& folder) {
-                         folder.Write("map.dds", plat::EncodeDds(TileAtlas()));
-                         folder.Write("cur.dds", plat::EncodeDds(CellFrame()));
-                       });
+TEST_P(EditorViewGolden, TheViewShowsTheVisibleCellsTheirTintsAndTheCursor) {
+  EditorHarness editor(
+      [path = GetParam()] { return plat::sdl::SdlRenderer::InMemory(plat::sdl::kTextFontPath, 768, 600, path); },
+      [](plat::TempFolder& folder) {
+        folder.Write("map.dds", plat::EncodeDds(TileAtlas()));
+        folder.Write("cur.dds", plat::EncodeDds(CellFrame()));
+      });
   editor.NewMap("40", "30");
   editor.Click({362, kModeOneCell});
   editor.ClickView(5, 5);    // column 0, out of sight after the scroll

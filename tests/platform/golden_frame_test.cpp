@@ -43,9 +43,10 @@ Affine2D RotationAbout(float radians, float cx, float cy) {
 
 Affine2D ScaleAbout(float scale, float cx, float cy) { return {scale, 0, 0, scale, cx - cx * scale, cy - cy * scale}; }
 
-class GoldenFrameTest : public testing_support::RenderTest {};
+class GoldenFrameTest : public testing_support::EachPathTest {};
+INSTANTIATE_TEST_SUITE_P(Paths, GoldenFrameTest, testing_support::kEachFramePath, testing_support::FramePathName);
 
-TEST_F(GoldenFrameTest, SpritesAndTexts) {
+TEST_P(GoldenFrameTest, SpritesAndTexts) {
   const auto sprite = renderer_->CreateTexture(MakeSprite());
   ASSERT_NE(sprite, nullptr);
   const plat::Rect whole{0, 0, 32, 32};

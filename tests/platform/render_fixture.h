@@ -5,16 +5,24 @@
 
 #include <memory>
 
+#include "frame_paths.h"
 #include "platform/sdl/render/sdl_renderer.h"
 #include "platform/sdl/window/sdl_handles.h"
 
 namespace testing_support {
 
-// A software renderer drawing into memory, and helpers that draw one whole frame, through the renderer or
-// through SDL alone, and read it back.
+// A software renderer drawing into memory on a frame path, the processor's unless given, and helpers that draw
+// one whole frame, through the renderer or through SDL alone, and read it back.
 class RenderTest : public testing::Test {
  protected:
-  void SetUp() override { ASSERT_NE(renderer_, nullptr); }
+  explicit RenderTest(plat::sdl::PathKind path = plat::sdl::PathKind::kProcessor)
+      : path_(path),
+        renderer_(
+            plat::sdl::SdlRenderer::InMemory(plat::sdl::kTextFontPath, plat::kFrameWidth, plat::kFrameHeight, path)) {}
+  void SetUp() override {
+    ASSERT_NE(renderer_, nullptr);
+    ASSERT_EQ(renderer_->Path(), path_);
+  }
 
   template <typename Draw>
   plat::Image DrawFrame(uint32_t clear_argb, Draw draw) {
@@ -43,7 +51,14 @@ class RenderTest : public testing::Test {
     return frame;
   }
 
-  std::unique_ptr<plat::sdl::SdlRenderer> renderer_ = plat::sdl::SdlRenderer::InMemory();
+  const plat::sdl::PathKind path_;
+  std::unique_ptr<plat::sdl::SdlRenderer> renderer_;
+};
+
+// A render test run on each frame path (see kEachFramePath).
+class EachPathTest : public RenderTest, public testing::WithParamInterface<plat::sdl::PathKind> {
+ protected:
+  EachPathTest() : RenderTest(GetParam()) {}
 };
 
 }  // namespace testing_support

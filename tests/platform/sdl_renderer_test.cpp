@@ -34,9 +34,10 @@ Image NumberedImage(int width, int height) {
 
 Affine2D Translation(float dx, float dy) { return {1, 0, 0, 1, dx, dy}; }
 
-class SdlRendererTest : public testing_support::RenderTest {};
+class SdlRendererTest : public testing_support::EachPathTest {};
+INSTANTIATE_TEST_SUITE_P(Paths, SdlRendererTest, testing_support::kEachFramePath, testing_support::FramePathName);
 
-TEST_F(SdlRendererTest, IdentityQuadCopiesTheSourceTexelsToThePosition) {
+TEST_P(SdlRendererTest, IdentityQuadCopiesTheSourceTexelsToThePosition) {
   const Image image = NumberedImage(4, 3);
   const auto texture = renderer_->CreateTexture(image);
   ASSERT_NE(texture, nullptr);
@@ -67,7 +68,7 @@ Image ExpectedUprightFrame(const Image& image, float x, float y, const Affine2D&
   return frame;
 }
 
-TEST_F(SdlRendererTest, MovedAndMirroredQuadsShowEveryTexelOnce) {
+TEST_P(SdlRendererTest, MovedAndMirroredQuadsShowEveryTexelOnce) {
   const Image image = NumberedImage(5, 4);
   const auto texture = renderer_->CreateTexture(image);
   const struct {
@@ -88,7 +89,7 @@ TEST_F(SdlRendererTest, MovedAndMirroredQuadsShowEveryTexelOnce) {
   }
 }
 
-TEST_F(SdlRendererTest, ColourModulatesTexelsAndItsAlphaMultipliesTexelAlpha) {
+TEST_P(SdlRendererTest, ColourModulatesTexelsAndItsAlphaMultipliesTexelAlpha) {
   const struct {
     uint32_t texel, colour, expected;
   } cases[] = {
@@ -110,7 +111,7 @@ TEST_F(SdlRendererTest, ColourModulatesTexelsAndItsAlphaMultipliesTexelAlpha) {
   }
 }
 
-TEST_F(SdlRendererTest, TexturesKnowWhereTheyAreOpaque) {
+TEST_P(SdlRendererTest, TexturesKnowWhereTheyAreOpaque) {
   // A 3x2 picture without see-through texels, padded out to 4x4 with transparent texels.
   Image padded = SolidImage(4, 4, 0);
   for (int y = 0; y < 2; ++y) {
@@ -144,7 +145,7 @@ TEST_F(SdlRendererTest, TexturesKnowWhereTheyAreOpaque) {
   EXPECT_TRUE(Spans(FindChanged(frame, kBlack), {10, 10, 13, 12}));
 }
 
-TEST_F(SdlRendererTest, UprightQuadsAndTextsShowWhatSdlsOwnCopiesShowWithinRounding) {
+TEST_P(SdlRendererTest, UprightQuadsAndTextsShowWhatSdlsOwnCopiesShowWithinRounding) {
   constexpr uint32_t kBackground = 0xFF305070;
   constexpr int kRounding = 1;
   const Image mixed = testing_support::MixedAlphaImage(40, 30);
@@ -218,7 +219,7 @@ TEST_F(SdlRendererTest, UprightQuadsAndTextsShowWhatSdlsOwnCopiesShowWithinRound
   EXPECT_LE(testing_support::LargestChannelDifference(text_by_sdl, text_by_processor), kRounding);
 }
 
-TEST_F(SdlRendererTest, QuadsWithCornersAMillionPixelsAwayDrawNothing) {
+TEST_P(SdlRendererTest, QuadsWithCornersAMillionPixelsAwayDrawNothing) {
   const auto texture = renderer_->CreateTexture(NumberedImage(4, 4));
   const Affine2D cases[] = {
       {3e9f, 0, 0, 3e9f, 0, 0},       // upright, enlarged past every integer
@@ -233,7 +234,7 @@ TEST_F(SdlRendererTest, QuadsWithCornersAMillionPixelsAwayDrawNothing) {
   }
 }
 
-TEST_F(SdlRendererTest, TransformMapsTheCornersAsRowVectors) {
+TEST_P(SdlRendererTest, TransformMapsTheCornersAsRowVectors) {
   // Quarters of 4x4 texels: red top left, green top right, blue bottom left, white bottom right.
   Image quarters = SolidImage(8, 8, 0);
   for (int y = 0; y < 8; ++y) {
@@ -262,7 +263,7 @@ TEST_F(SdlRendererTest, TransformMapsTheCornersAsRowVectors) {
   EXPECT_TRUE(Spans(FindChanged(scaled, kBlack), {30, 60, 42, 66}));
 }
 
-TEST_F(SdlRendererTest, SourceReachingPastTheTextureDrawsOnlyTheTexture) {
+TEST_P(SdlRendererTest, SourceReachingPastTheTextureDrawsOnlyTheTexture) {
   const auto texture = renderer_->CreateTexture(SolidImage(4, 4, kWhite));
   // The texture's part of the source lands on x 22..26, y 22..26 before the transform.
   const struct {
@@ -283,7 +284,7 @@ TEST_F(SdlRendererTest, SourceReachingPastTheTextureDrawsOnlyTheTexture) {
   }
 }
 
-TEST_F(SdlRendererTest, TheClearShowsWhereverTheFirstDrawDoesNotCoverTheFrameOpaquely) {
+TEST_P(SdlRendererTest, TheClearShowsWhereverTheFirstDrawDoesNotCoverTheFrameOpaquely) {
   constexpr uint32_t kClear = 0xFF102030;
   constexpr uint32_t kOpaque = 0xFF808080;
   const auto opaque = renderer_->CreateTexture(SolidImage(plat::kFrameWidth, plat::kFrameHeight, kOpaque));
@@ -317,7 +318,7 @@ TEST_F(SdlRendererTest, TheClearShowsWhereverTheFirstDrawDoesNotCoverTheFrameOpa
       << "a frame with nothing drawn";
 }
 
-TEST_F(SdlRendererTest, ReadFrameGivesTheLastFinishedFrame) {
+TEST_P(SdlRendererTest, ReadFrameGivesTheLastFinishedFrame) {
   const Image first = DrawFrame(0xFFFF0000, [](plat::Renderer&) {});
   EXPECT_EQ(first.width, plat::kFrameWidth);
   EXPECT_EQ(first.height, plat::kFrameHeight);
@@ -329,7 +330,19 @@ TEST_F(SdlRendererTest, ReadFrameGivesTheLastFinishedFrame) {
   EXPECT_EQ(FindChanged(renderer_->ReadFrame(), 0xFF0000FF).pixels, 0);
 }
 
-TEST_F(SdlRendererTest, ImagesThatDoNotHoldTheirPixelsGiveNoTexture) {
+class ProcessorTextureTest : public testing_support::RenderTest {};
+
+TEST_F(ProcessorTextureTest, ATextureKeepsThePixelsItIsHandedWithoutACopy) {
+  Image picture = NumberedImage(4, 3);
+  const uint32_t* const pixels = picture.pixels.data();
+  const auto texture = renderer_->CreateTexture(std::move(picture));
+  ASSERT_NE(texture, nullptr);
+  const Image* texels = static_cast<const plat::sdl::SdlTexture&>(*texture).Texels();
+  ASSERT_NE(texels, nullptr);
+  EXPECT_EQ(texels->pixels.data(), pixels);
+}
+
+TEST_P(SdlRendererTest, ImagesThatDoNotHoldTheirPixelsGiveNoTexture) {
   EXPECT_EQ(renderer_->CreateTexture(Image{}), nullptr);
   EXPECT_EQ(renderer_->CreateTexture(Image{4, 4, std::vector<uint32_t>(15)}), nullptr);
   EXPECT_EQ(renderer_->CreateTexture(Image{-1, 4, {}}), nullptr);

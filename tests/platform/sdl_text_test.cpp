@@ -17,9 +17,10 @@ constexpr uint32_t kWhite = 0xFFFFFFFF;
 constexpr std::string_view kText = "Tunnelix 0123";
 constexpr int kCapacity = static_cast<int>(plat::sdl::TextCache::kCapacity);
 
-class SdlTextTest : public testing_support::RenderTest {};
+class SdlTextTest : public testing_support::EachPathTest {};
+INSTANTIATE_TEST_SUITE_P(Paths, SdlTextTest, testing_support::kEachFramePath, testing_support::FramePathName);
 
-TEST_F(SdlTextTest, MeasureGivesTheLineOfTheLargestFontThatFitsTwelvePixels) {
+TEST_P(SdlTextTest, MeasureGivesTheLineOfTheLargestFontThatFitsTwelvePixels) {
   const plat::TextSize size = renderer_->MeasureText(kText);
   EXPECT_EQ(size.height, 12);  // NanumGothic reaches exactly 12 at its largest fitting size
   EXPECT_GT(size.width, 0);
@@ -28,7 +29,7 @@ TEST_F(SdlTextTest, MeasureGivesTheLineOfTheLargestFontThatFitsTwelvePixels) {
   EXPECT_GT(renderer_->MeasureText("풀스크린").width, 0);
 }
 
-TEST_F(SdlTextTest, TextIsCentredVerticallyInItsBox) {
+TEST_P(SdlTextTest, TextIsCentredVerticallyInItsBox) {
   const plat::TextSize size = renderer_->MeasureText(kText);
   const int left = 20;
   const int top = 100;
@@ -47,7 +48,7 @@ TEST_F(SdlTextTest, TextIsCentredVerticallyInItsBox) {
   }
 }
 
-TEST_F(SdlTextTest, NothingIsDrawnOutsideTheBox) {
+TEST_P(SdlTextTest, NothingIsDrawnOutsideTheBox) {
   const struct {
     const char* what;
     Rect box;
@@ -72,7 +73,7 @@ TEST_F(SdlTextTest, NothingIsDrawnOutsideTheBox) {
   }
 }
 
-TEST_F(SdlTextTest, TextTakesTheColourAndItsAlpha) {
+TEST_P(SdlTextTest, TextTakesTheColourAndItsAlpha) {
   const Rect box{20, 50, 300, 62};
   const plat::Image red = DrawFrame(kBlack, [&](plat::Renderer& r) { r.DrawText(kText, box, 0xFFFF0000); });
   const plat::Image faint = DrawFrame(kBlack, [&](plat::Renderer& r) { r.DrawText(kText, box, 0x40FFFFFF); });
@@ -85,7 +86,7 @@ TEST_F(SdlTextTest, TextTakesTheColourAndItsAlpha) {
   EXPECT_NEAR(brightest_faint, 0x40, 1);
 }
 
-TEST_F(SdlTextTest, SameTextIsRasterisedOnceWhileItStaysInTheCache) {
+TEST_P(SdlTextTest, SameTextIsRasterisedOnceWhileItStaysInTheCache) {
   const Rect box{0, 0, 200, 12};
   const int start = renderer_->TextRasterCount();
   DrawFrame(kBlack, [&](plat::Renderer& r) { r.DrawText("Score 100", box, kWhite); });
@@ -108,7 +109,7 @@ TEST_F(SdlTextTest, SameTextIsRasterisedOnceWhileItStaysInTheCache) {
   EXPECT_EQ(renderer_->TextRasterCount(), start + 3 + kCapacity - 1) << "Lives 3 again";
 }
 
-TEST_F(SdlTextTest, EveryLineOfTheLastFrameStaysHoweverManyThereAre) {
+TEST_P(SdlTextTest, EveryLineOfTheLastFrameStaysHoweverManyThereAre) {
   const Rect box{0, 0, 200, 12};
   const int lines = kCapacity + 100;
   const auto numbers = [&](int first) {
@@ -127,7 +128,7 @@ TEST_F(SdlTextTest, EveryLineOfTheLastFrameStaysHoweverManyThereAre) {
   EXPECT_EQ(renderer_->TextRasterCount(), start + 3 * lines);
 }
 
-TEST_F(SdlTextTest, ALineMeasuredJustBeforeItLeavesTheCacheIsRasterisedAgain) {
+TEST_P(SdlTextTest, ALineMeasuredJustBeforeItLeavesTheCacheIsRasterisedAgain) {
   const Rect box{0, 0, 200, 12};
   DrawFrame(kBlack, [&](plat::Renderer& r) { r.DrawText("Lives 3", box, kWhite); });
   // The cache is over its capacity, but "Lives 3" was drawn in the last frame: it stays until the next starts.
@@ -142,7 +143,7 @@ TEST_F(SdlTextTest, ALineMeasuredJustBeforeItLeavesTheCacheIsRasterisedAgain) {
   EXPECT_EQ(renderer_->TextRasterCount(), start + 1);
 }
 
-TEST_F(SdlTextTest, ACachedLineMeasuresAsItDidBeforeItWasDrawn) {
+TEST_P(SdlTextTest, ACachedLineMeasuresAsItDidBeforeItWasDrawn) {
   for (const std::string_view text : {std::string_view(""), kText, std::string_view("풀스크린")}) {
     const plat::TextSize before = renderer_->MeasureText(text);
     DrawFrame(kBlack, [&](plat::Renderer& r) { r.DrawText(text, {0, 0, 200, 12}, kWhite); });

@@ -4,12 +4,15 @@
 
 #include "platform/sdl/render/linear_stretch.h"
 #include "platform/sdl/render/output_format.h"
+#include "platform/sdl/render/sdl_texture.h"
 
 namespace plat::sdl {
 namespace {
 
 // Rows too long for this many texels at a time are put down in parts.
 constexpr int kChunk = 256;
+
+Tint TintOf(SDL_Color color) { return {color.a, color.r, color.g, color.b}; }
 
 }  // namespace
 
@@ -51,12 +54,33 @@ void ProcessorFrames::Fill(uint32_t argb) {
   for (int y = 0; y < locked_.height && locked_.pixels; ++y) std::fill_n(locked_.Row(y), width_, argb);
 }
 
-void ProcessorFrames::DrawTurned(const TexelView& texels, const TurnedCorners& corners, Tint tint) {
-  if (locked_.pixels) DrawTurnedQuad(texels, corners, tint, locked_);
+std::unique_ptr<SdlTexture> ProcessorFrames::MakeTexture(Image picture, Rect opaque_area) {
+  return std::make_unique<SdlTexture>(renderer_, std::move(picture), opaque_area);
 }
 
-void ProcessorFrames::DrawUpright(const TexelView& texels, const UprightPlace& place, Tint tint, bool blend,
-                                  const SDL_Rect& clip) {
+void ProcessorFrames::DrawTurned(const SdlTexture& texture, const TurnedCorners& corners, bool) {
+  const Image& texels = *texture.Texels();
+  if (locked_.pixels) {
+    DrawTurnedQuad({texels.pixels.data(), texels.width, texels.height, texels.width}, corners, TintOf(corners[0].color),
+                   locked_);
+  }
+}
+
+void ProcessorFrames::DrawUpright(const SdlTexture& texture, const Rect& source, const UprightPlace& place,
+                                  SDL_Color color, bool blend) {
+  const Image& texels = *texture.Texels();
+  const TexelView part{texels.pixels.data() + static_cast<ptrdiff_t>(source.top) * texels.width + source.left,
+                       source.Width(), source.Height(), texels.width};
+  PutTexels(part, place, TintOf(color), blend, Whole());
+}
+
+void ProcessorFrames::DrawText(const TextCache::Line& line, const SDL_Rect& target, const SDL_Rect& clip,
+                               SDL_Color color) {
+  if (line.texels.pixels) PutTexels(line.texels, {target}, TintOf(color), true, clip);
+}
+
+void ProcessorFrames::PutTexels(const TexelView& texels, const UprightPlace& place, Tint tint, bool blend,
+                                const SDL_Rect& clip) {
   const SDL_Rect& to = place.target;
   const SDL_Rect frame = Whole();
   SDL_Rect visible;

@@ -10,7 +10,7 @@ class RendererHandle final : public Renderer {
  public:
   explicit RendererHandle(Renderer& target) : target_(target) {}
 
-  std::unique_ptr<Texture> CreateTexture(const Image& image) override { return target_.CreateTexture(image); }
+  std::unique_ptr<Texture> CreateTexture(Image image) override { return target_.CreateTexture(std::move(image)); }
   void BeginFrame(uint32_t clear_argb) override { target_.BeginFrame(clear_argb); }
   void EndFrame() override { target_.EndFrame(); }
   int PacedFrameRate() const override { return target_.PacedFrameRate(); }

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "platform/sdl/window/sdl_handles.h"
+
+namespace plat::sdl {
+
+// The renderer to draw on the window with: the first that SDL makes of accelerated with vsync, accelerated
+// and software, each able to draw into textures; null when SDL makes none.
+RendererPtr MakeWindowRenderer(SDL_Window* window);
+
+}  // namespace plat::sdl
