@@ -8,8 +8,8 @@
 
 #include "platform/sdl/render/frame_fit.h"
 #include "platform/sdl/render/processor_frames.h"
+#include "platform/sdl/render/renderer_choice.h"
 #include "platform/sdl/render/sdl_texture.h"
-#include "platform/sdl/render/software_gl.h"
 #include "platform/sdl/render/software_triangles.h"
 
 namespace plat::sdl {
@@ -201,15 +201,9 @@ std::unique_ptr<SdlRenderer> SdlRenderer::ForPanel(SDL_Window* window, int frame
 std::unique_ptr<SdlRenderer> SdlRenderer::OnWindow(SDL_Window* window, const std::filesystem::path& font_path,
                                                    FrameSize size, bool presents) {
   if (!window) return nullptr;
-  // The software renderer's frames reach the window best straight through the window system, not through
-  // yet another renderer; a setting in the environment still has its say.
-  SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
   for (const uint32_t flags : kRendererChoices) {
-    RendererPtr renderer(SDL_CreateRenderer(window, -1, flags));
+    RendererPtr renderer = MakeWindowRenderer(window, flags);
     if (!renderer) continue;
-    // Both programs redraw everything every frame: there an OpenGL on the processor loses to the software
-    // renderer that comes last, and spreads each frame over as many threads as there are cores.
-    if ((flags & SDL_RENDERER_SOFTWARE) == 0 && DrawsWithSoftwareGl(renderer.get())) continue;
     std::unique_ptr<SdlRenderer> result(new SdlRenderer(std::move(renderer), nullptr, font_path, size, presents));
     result->paced_frame_rate_ = PacedFrameRateOf(result->Handle(), window);
     if (result->MakeFrames()) return result;

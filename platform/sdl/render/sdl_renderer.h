@@ -24,7 +24,8 @@ inline constexpr int kUnknownRefreshRate = 60;
 // the processor draws them itself (see ProcessorFrames), which is several times faster than SDL's blitters.
 class SdlRenderer final : public Renderer {
  public:
-  // On the window, with the first renderer SDL makes of: accelerated with vsync, accelerated, software.
+  // On the window, with the first renderer SDL makes of: accelerated with vsync, accelerated (both only where
+  // the process draws with a graphics card, see renderer_choice.h), software.
   // Without vsync the frames are to be paced at the display's refresh rate (kUnknownRefreshRate when
   // the display does not say).
   static std::unique_ptr<SdlRenderer> ForWindow(SDL_Window* window,
