@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/sdl/dialogs/imgui_session.h"
+#include "platform/sdl/render/renderer_choice.h"
 #include "platform/sdl/window/x11_window_name.h"
 
 namespace plat::sdl {
@@ -76,15 +77,13 @@ uint32_t TargetWindow(const SDL_Event& event) {
 
 }  // namespace
 
-void DialogWindow::SdlDeleter::operator()(SDL_Window* window) const { SDL_DestroyWindow(window); }
-void DialogWindow::SdlDeleter::operator()(SDL_Renderer* renderer) const { SDL_DestroyRenderer(renderer); }
-
 DialogWindow::DialogWindow(ModalState& modal, std::string_view title, DialogPlace place)
     : modal_(modal), place_(place), modal_scope_(modal) {
   const std::string caption(title);
   window_.reset(SDL_CreateWindow(caption.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1, 1,
                                  SDL_WINDOW_HIDDEN | SDL_WINDOW_ALWAYS_ON_TOP));
-  if (window_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, 0));
+  // Drawn as every window of the process is; the window stays without OpenGL where the processor draws.
+  renderer_ = MakeProcessRenderer(window_.get(), 0);
   if (!renderer_) {
     SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "dialogs: cannot open the window \"%s\": %s", caption.c_str(),
                  SDL_GetError());

@@ -9,9 +9,8 @@
 #include "platform/sdl/dialogs/dialog_font.h"
 #include "platform/sdl/dialogs/modal_scope.h"
 #include "platform/sdl/dialogs/modal_state.h"
+#include "platform/sdl/window/sdl_handles.h"
 
-struct SDL_Renderer;
-struct SDL_Window;
 union SDL_Event;
 
 namespace plat::sdl {
@@ -55,11 +54,6 @@ class DialogWindow {
   void AddGlyphsOf(std::string_view text) { font_.AddGlyphsOf(text); }
 
  private:
-  struct SdlDeleter {
-    void operator()(SDL_Window* window) const;
-    void operator()(SDL_Renderer* renderer) const;
-  };
-
   bool DrawFrame(const std::function<bool(const DialogKeys&)>& frame, const DialogKeys& keys);
   void FitWindowToPanel();
   // Centres the window, sized to its panel, on the screen or on the program's window.
@@ -72,8 +66,8 @@ class DialogWindow {
   const DialogPlace place_;
   ModalScope modal_scope_;
   DialogFont font_;
-  std::unique_ptr<SDL_Window, SdlDeleter> window_;
-  std::unique_ptr<SDL_Renderer, SdlDeleter> renderer_;
+  WindowPtr window_;
+  RendererPtr renderer_;
   uint32_t window_id_ = 0;
   ImGuiContext* context_ = nullptr;
   ImGuiContext* outer_context_ = nullptr;

@@ -1,6 +1,8 @@
 #include "platform/sdl/render/linear_stretch.h"
 
+#if defined(__SSE2__)
 #include <emmintrin.h>
+#endif
 
 #include <algorithm>
 
@@ -10,12 +12,38 @@ namespace {
 constexpr int kFixedOne = 1 << 16;
 constexpr int kFractionBits = 7;
 
+// Channel by channel, `weight` 128ths of the way from the first pixel to the second, rounded down.
+uint32_t Mix(uint32_t first, uint32_t second, int weight) {
+  uint32_t mixed = 0;
+  for (int shift = 0; shift < 32; shift += 8) {
+    const uint32_t from_first = ((first >> shift) & 0xFF) * static_cast<uint32_t>(kWholeFraction - weight);
+    const uint32_t from_second = ((second >> shift) & 0xFF) * static_cast<uint32_t>(weight);
+    mixed |= ((from_first + from_second) >> kFractionBits) << shift;
+  }
+  return mixed;
+}
+
+// The texel rows a stretched row mixes: the sample's and the one below it, or itself at the bottom.
+struct MixedRows {
+  const uint32_t* top;
+  const uint32_t* bottom;
+};
+
+MixedRows RowsOf(const TexelView& source, LinearSample row) {
+  return {source.Row(row.index), source.Row(std::min(row.index + 1, source.height - 1))};
+}
+
+// The column right of the sample's, or itself at the right edge.
+int NextColumn(const TexelView& source, LinearSample column) { return std::min(column.index + 1, source.width - 1); }
+
+#if defined(__SSE2__)
 // Two texels side by side, their channels in 16-bit lanes.
 __m128i TexelPair(const uint32_t* row, int first, int second) {
   const __m128i pair = _mm_unpacklo_epi32(_mm_cvtsi32_si128(static_cast<int>(row[first])),
                                           _mm_cvtsi32_si128(static_cast<int>(row[second])));
   return _mm_unpacklo_epi8(pair, _mm_setzero_si128());
 }
+#endif
 
 }  // namespace
 
@@ -37,15 +65,25 @@ std::vector<LinearSample> LinearSamples(int source_count, int target_count, int 
   return samples;
 }
 
+void plain::StretchRow(const TexelView& source, LinearSample row, const LinearSample* columns, int count,
+                       uint32_t* out) {
+  const auto [top, bottom] = RowsOf(source, row);
+  for (int i = 0; i < count; ++i) {
+    const LinearSample column = columns[i];
+    const int next = NextColumn(source, column);
+    out[i] = Mix(Mix(top[column.index], bottom[column.index], row.fraction), Mix(top[next], bottom[next], row.fraction),
+                 column.fraction);
+  }
+}
+
 void StretchRow(const TexelView& source, LinearSample row, const LinearSample* columns, int count, uint32_t* out) {
-  const int last_column = source.width - 1;
-  const uint32_t* const top = source.Row(row.index);
-  const uint32_t* const bottom = source.Row(std::min(row.index + 1, source.height - 1));
+#if defined(__SSE2__)
+  const auto [top, bottom] = RowsOf(source, row);
   const __m128i top_weight = _mm_set1_epi16(static_cast<int16_t>(kWholeFraction - row.fraction));
   const __m128i bottom_weight = _mm_set1_epi16(static_cast<int16_t>(row.fraction));
   for (int i = 0; i < count; ++i) {
     const LinearSample column = columns[i];
-    const int next = std::min(column.index + 1, last_column);
+    const int next = NextColumn(source, column);
     const __m128i upper = TexelPair(top, column.index, next);
     const __m128i lower = TexelPair(bottom, column.index, next);
     const __m128i mixed_rows = _mm_srli_epi16(
@@ -57,6 +95,9 @@ void StretchRow(const TexelView& source, LinearSample row, const LinearSample* c
     const __m128i mixed = _mm_srli_epi16(_mm_add_epi16(weighted, _mm_srli_si128(weighted, 8)), kFractionBits);
     out[i] = static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(mixed, mixed)));
   }
+#else
+  plain::StretchRow(source, row, columns, count, out);
+#endif
 }
 
 }  // namespace plat::sdl

@@ -23,6 +23,12 @@ std::vector<LinearSample> LinearSamples(int source_count, int target_count, int 
 
 // `count` pixels of a stretched row into `out`: each the mix of the four texels around its samples, the
 // rows first, then the columns, each step rounded down as SDL rounds it.
+// With SSE2 where the target has it, else in plain C++.
 void StretchRow(const TexelView& source, LinearSample row, const LinearSample* columns, int count, uint32_t* out);
+
+// The same pixels in plain C++, for targets without SSE2.
+namespace plain {
+void StretchRow(const TexelView& source, LinearSample row, const LinearSample* columns, int count, uint32_t* out);
+}  // namespace plain
 
 }  // namespace plat::sdl

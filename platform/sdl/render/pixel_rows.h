@@ -41,7 +41,14 @@ struct Tint {
 
 // Puts `count` texels onto the frame row: tinted, then stored as they are or, with `blend`, blended over the
 // frame by their alpha as SDL's software renderer blends (a channel may differ from SDL's by its rounding,
-// at most 1). Four pixels at a time: this is where the processor spends a frame.
+// at most 1). This is where the processor spends a frame: with SSE2 where the target has it, four pixels at
+// a time, else in plain C++.
 void PutRow(const uint32_t* texels, uint32_t* frame, int count, Tint tint, bool blend);
+
+// The pixel loops in plain C++, written for compilers to vectorise: the same pixels as the SSE2 ones, for
+// targets without SSE2.
+namespace plain {
+void PutRow(const uint32_t* texels, uint32_t* frame, int count, Tint tint, bool blend);
+}  // namespace plain
 
 }  // namespace plat::sdl
