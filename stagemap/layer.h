@@ -63,6 +63,11 @@ class Layer {
 
   bool operator==(const Layer& other) const { return cells_ == other.cells_; }
 
+  // The columns and rows handed out for writing since the last Clear: every cell beyond them is in its
+  // default state.
+  int WrittenColumns() const { return written_columns_; }
+  int WrittenRows() const { return written_rows_; }
+
  private:
   static size_t Index(int column, int row) { return static_cast<size_t>(row) * kLayerSide + column; }
 
