@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <span>
 #include <vector>
 
 #include "stagemap/layer.h"
@@ -14,17 +15,20 @@ class LayerCopy {
   void Take(const Layer<Cell>& layer) {
     columns_ = layer.WrittenColumns();
     rows_ = layer.WrittenRows();
-    cells_.resize(static_cast<size_t>(columns_) * static_cast<size_t>(rows_));
-    for (int row = 0; row < rows_; ++row) {
-      for (int column = 0; column < columns_; ++column) cells_[Index(column, row)] = layer.At(column, row);
+    cells_.clear();
+    cells_.reserve(static_cast<size_t>(columns_) * static_cast<size_t>(rows_));
+    for (int row = 0; row < rows_ && columns_ > 0; ++row) {
+      const std::span<const Cell> cells = layer.Row(row, columns_);
+      cells_.insert(cells_.end(), cells.begin(), cells.end());
     }
   }
 
   // Makes the layer what it was when taken.
   void GiveBack(Layer<Cell>& layer) const {
     layer.Clear();
-    for (int row = 0; row < rows_; ++row) {
-      for (int column = 0; column < columns_; ++column) layer.At(column, row) = cells_[Index(column, row)];
+    for (int row = 0; row < rows_ && columns_ > 0; ++row) {
+      const auto first = cells_.begin() + static_cast<std::ptrdiff_t>(Index(0, row));
+      std::copy(first, first + columns_, layer.RowToWrite(row, columns_).begin());
     }
   }
 

@@ -41,6 +41,9 @@ TEST(LayerCopy, GivesBackAndMatchesTheLayerAsTakenOverTheWholeRoom) {
     copy.GiveBack(layer);
     EXPECT_EQ(layer, taken);
     EXPECT_TRUE(copy.Matches(layer));
+    // What was given back is written, so emptying the layer leaves nothing behind.
+    layer.Clear();
+    EXPECT_EQ(layer, LowerLayer{});
   }
 }
 
