@@ -15,15 +15,16 @@ struct NewMapRow {
   GridPlace place;
 };
 
+// A group box's controls follow it.
 constexpr NewMapRow kNewMapRows[] = {
+    {control::kOk, ControlKind::kButton, "확인", {4, 20, 7, 5}},
+    {control::kCancel, ControlKind::kButton, "취소", {12, 20, 7, 5}},
     {0, ControlKind::kGroupBox, "New", {1, 1, 21, 18}},
     {0, ControlKind::kLabel, "Max X", {2, 5, 5, 5}},
     {control::kNewWidth, ControlKind::kDigitsEdit, "", {7, 5, 6, 5}},
     {0, ControlKind::kLabel, "Max Y", {2, 11, 5, 5}},
     {control::kNewHeight, ControlKind::kDigitsEdit, "", {7, 11, 6, 5}},
     {0, ControlKind::kLabel, "(10~100)", {14, 8, 7, 5}},
-    {control::kOk, ControlKind::kButton, "확인", {4, 20, 7, 5}},
-    {control::kCancel, ControlKind::kButton, "취소", {12, 20, 7, 5}},
 };
 
 }  // namespace
@@ -34,7 +35,7 @@ plat::DialogLayout NewMapDialogLayout() {
   layout.width = 220;
   layout.height = 132;
   for (const NewMapRow& row : kNewMapRows) {
-    layout.controls.push_back({row.id, row.kind, row.text, kNewMapGrid.Control(row.place), false});
+    layout.controls.push_back({row.id, row.kind, row.text, kNewMapGrid.Control(row.place)});
   }
   return layout;
 }

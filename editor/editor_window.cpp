@@ -27,9 +27,7 @@ EditorWindow::~EditorWindow() = default;
 
 bool EditorWindow::Create() {
   shell_.SetMainDialog(MainDialog::Layout(), kViewRect);
-  const bool created = shell_.Create(false);
-  main_dialog_->OnInit();
-  return created;
+  return shell_.Create(false);
 }
 
 void EditorWindow::SetViewScrollRange(int width, int height) {

@@ -20,7 +20,7 @@ class EditorWindow {
   EditorWindow(plat::EditorShell& shell, plat::Dialogs& dialogs);
   virtual ~EditorWindow();
 
-  // Makes the main dialog with the view and sets its controls to their first states.
+  // Makes the main dialog, its controls in their first states, with the view.
   bool Create();
   void Release() {}
 

@@ -38,14 +38,6 @@ bool SameMap(const StageMap& a, const StageMap& b) {
 MainDialog::MainDialog(EditorWindow& window, plat::Dialogs& dialogs)
     : window_(window), dialogs_(dialogs), files_(dialogs) {}
 
-void MainDialog::OnInit() {
-  plat::ControlHost& controls = window_.GetShell();
-  controls.SetChecked(control::kModePoint, true);
-  controls.SetChecked(control::kKindEmpty, true);
-  for (const int id : {control::kStartX, control::kStartY}) controls.SetText(id, "0");
-  for (const int id : {control::kEndX, control::kEndY}) controls.SetText(id, "1");
-}
-
 void MainDialog::OnCommand(int id, int code) {
   HandleCommand(id, code);
   if (running_) return;

@@ -13,18 +13,17 @@
 
 class EditorWindow;
 
-// The main dialog's procedure: its first control states, the command of every control and menu item with
-// the selection rules that follow it, and the new-map dialogs it opens. Every control and menu item is one
-// row of its table (main_dialog_table.cpp): id, kind, text, place and the handler its command runs.
+// The main dialog's procedure: the command of every control and menu item with the selection rules that
+// follow it, and the new-map dialogs it opens. Every control and menu item is one row of its table
+// (main_dialog_table.cpp): id, kind, first text and check state, place and the handler its command runs.
 class MainDialog {
  public:
   MainDialog(EditorWindow& window, plat::Dialogs& dialogs);
 
-  // The main dialog as its tables make it: controls, menu bar and the colour legend of the slot rows.
+  // The main dialog as its tables make it: controls as they open, menu bar and the colour legend of the slot
+  // rows.
   static plat::DialogLayout Layout();
 
-  // Point mode and the empty kind checked; start (0, 0) and end (1, 1) in the edits.
-  void OnInit();
   // A control's or menu item's command with its notification code. Messages the command posts to the
   // dialog run after it, in the order posted.
   void OnCommand(int id, int code);
@@ -41,13 +40,16 @@ class MainDialog {
   };
   using Handler = void (MainDialog::*)(int id, Choice& choice);
 
+  // What a control row says of the control's start: the first radio of a group, checked.
+  static constexpr unsigned kStartsGroup = 1;
+  static constexpr unsigned kChecked = 2;
   struct ControlRow {
     int id;  // 0 for a control that sends nothing
     plat::ControlKind kind;
-    std::string_view text;
+    std::string_view text;  // an edit's or button's first text
     GridPlace place;
     Handler handler = nullptr;
-    bool starts_group = false;
+    unsigned start = 0;  // kStartsGroup, kChecked
   };
   struct MenuRow {
     std::string_view menu;
@@ -57,7 +59,7 @@ class MainDialog {
   };
   static std::span<const ControlRow> Controls();
   static std::span<const MenuRow> MenuItems();
-  // The handler of a control, slot button or menu item; null for an id that has none.
+  // The handler of a control or menu item; null for an id that has none.
   static Handler HandlerOf(int id);
 
   // The command, then, for a click, the selection rules; the exit commands end here.

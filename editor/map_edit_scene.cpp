@@ -3,7 +3,6 @@
 #include <array>
 
 #include "editor/control_ids.h"
-#include "editor/dialog_grid.h"
 #include "editor/editor_app.h"
 #include "framework/graphics/texture_manager.h"
 #include "stagemap/open_error.h"
@@ -14,15 +13,9 @@ MapEditScene::MapEditScene(plat::Random& random, plat::EditorShell& shell, std::
 MapEditScene::~MapEditScene() = default;
 
 bool MapEditScene::Init() {
-  for (int slot = 0; slot < control::kSlotCount; ++slot) {
-    shell_.AddControl({control::kFirstSlot + slot, plat::ControlKind::kPushRadio, "x",
-                       kMainGrid.Control(SlotPlace(slot)), slot == 0});
-  }
   if (!Sprite::Init()) return false;
   SetPosition(0, 0, 0);
   SetColor(0xFFFFFFFF);
-  document_->SetUseLimits({});
-  ShowPointsAndLimits();
   return true;
 }
 

@@ -13,15 +13,14 @@
 #include "framework/singleton.h"
 #include "platform/editor_shell.h"
 
-// The editor's one scene: the map document, the object slot buttons of the main dialog that show it, and
-// the drawing of the visible part of the map into the view. Its sprite part is the brush of every tile.
+// The editor's one scene: the map document, shown on the object slot buttons of the main dialog, and the
+// drawing of the visible part of the map into the view. Its sprite part is the brush of every tile.
 class MapEditScene : public Singleton<MapEditScene>, public Scene, public Sprite {
  public:
   // `start_folder` is where the editor started: its own images and a map's missing ones are found there.
   MapEditScene(plat::Random& random, plat::EditorShell& shell, std::filesystem::path start_folder);
   ~MapEditScene() override;
 
-  // Makes the slot buttons and shows the use limits in the main dialog.
   bool Init() override;
   void Release() override {}
   // Advances the document by the frame's time and shows each slot's state on its button.

@@ -9,6 +9,12 @@ bool IsRadio(ControlKind kind) { return kind == ControlKind::kRadio || kind == C
 
 }  // namespace
 
+ControlStates::ControlStates(std::vector<Control> controls) : controls_(std::move(controls)) {
+  for (const Control& control : controls_) {
+    if (control.checked) checked_[control.id] = true;
+  }
+}
+
 const Control* ControlStates::Find(int id) const {
   const auto found = std::find_if(controls_.begin(), controls_.end(), [id](const Control& c) { return c.id == id; });
   return found == controls_.end() ? nullptr : &*found;

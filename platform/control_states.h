@@ -9,14 +9,14 @@
 
 namespace plat {
 
-// The controls of one dialog with their check states and texts, and what a click does to them before the
-// dialog hears of it: a radio checks itself and unchecks the rest of its group, a check box toggles.
+// The controls of one dialog with their check states and texts, from those they open with, and what a click
+// does to them before the dialog hears of it: a radio checks itself and unchecks the rest of its group, a
+// check box toggles.
 class ControlStates final : public ControlHost {
  public:
   ControlStates() = default;
-  explicit ControlStates(std::vector<Control> controls) : controls_(std::move(controls)) {}
+  explicit ControlStates(std::vector<Control> controls);
 
-  void Add(const Control& control) { controls_.push_back(control); }
   const std::vector<Control>& Controls() const { return controls_; }
   // The control with the id, or null.
   const Control* Find(int id) const;

@@ -22,14 +22,15 @@ enum class ControlKind {
   kDigitsEdit,  // a one-line edit that takes digits only
 };
 
-// One control of a dialog. Radios form a group from one that starts a group up to the next that does;
-// clicking a radio checks it and unchecks the rest of its group, clicking a check box toggles it.
+// One control of a dialog as the dialog opens. Radios form a group from one that starts a group up to the
+// next that does; clicking a radio checks it and unchecks the rest of its group, clicking a check box toggles it.
 struct Control {
   int id = 0;  // 0 for a control that sends nothing
   ControlKind kind = ControlKind::kLabel;
-  std::string text;  // UTF-8; "&" is not used, a mnemonic shows as "(F)"
+  std::string text;  // UTF-8; "&" is not used, a mnemonic shows as "(F)"; an edit's or button's first text
   Rect rect;         // in the dialog's client pixels, below its menu bar
   bool starts_group = false;
+  bool checked = false;
 };
 
 struct MenuItem {
@@ -107,8 +108,6 @@ class EditorShell : public Window, public ControlHost {
  public:
   // Given before Create: the main dialog, and where in it the view lies with the view's frame size.
   virtual void SetMainDialog(const DialogLayout& layout, const Rect& view) = 0;
-  // A control added to the main dialog after it was made.
-  virtual void AddControl(const Control& control) = 0;
 
   // A modeless dialog over the main one; several may be open. Returns its handle.
   virtual int OpenDialog(const DialogLayout& layout) = 0;

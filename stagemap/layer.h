@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cstddef>
+#include <span>
 #include <vector>
 
 // Room for 101 by 101 cells: maps are at most 100 cells each way, and the drawing may read one row and
@@ -62,6 +63,24 @@ class Layer {
   }
 
   bool operator==(const Layer& other) const { return cells_ == other.cells_; }
+
+  // The columns and rows handed out for writing since the last Clear: every cell beyond them is in its
+  // default state.
+  int WrittenColumns() const { return written_columns_; }
+  int WrittenRows() const { return written_rows_; }
+
+  // The first `columns` cells of a row, to copy a written part whole; those to write join the part that
+  // Clear empties, as At's do.
+  std::span<const Cell> Row(int row, int columns) const {
+    assert(Contains(columns - 1, row));
+    return {cells_.data() + Index(0, row), static_cast<size_t>(columns)};
+  }
+  std::span<Cell> RowToWrite(int row, int columns) {
+    assert(Contains(columns - 1, row));
+    written_columns_ = std::max(written_columns_, columns);
+    written_rows_ = std::max(written_rows_, row + 1);
+    return {cells_.data() + Index(0, row), static_cast<size_t>(columns)};
+  }
 
  private:
   static size_t Index(int column, int row) { return static_cast<size_t>(row) * kLayerSide + column; }

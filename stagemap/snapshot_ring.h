@@ -5,16 +5,11 @@
 
 // Undo levels, newest last, each a `Level`: what one program keeps of its map per level. Past the capacity
 // a new level takes the place of the oldest. A level taken out keeps its room for the next one, so that
-// recording copies cells and allocates nothing once the room is made; MakeAllRoom makes it all at once.
+// recording copies cells and allocates nothing once the room is made.
 template <typename Level>
 class SnapshotRing {
  public:
   explicit SnapshotRing(size_t capacity) : capacity_(capacity) { levels_.reserve(capacity); }
-
-  // Makes the room of every level now, so that no later level allocates.
-  void MakeAllRoom() {
-    while (levels_.size() < capacity_) levels_.emplace_back();
-  }
 
   // The place of a new newest level, for the caller to fill.
   Level& Push() {
@@ -22,8 +17,7 @@ class SnapshotRing {
       oldest_ = (oldest_ + 1) % capacity_;
       --size_;
     }
-    // Without MakeAllRoom the room grows a level at a time until it is full; only then does the oldest
-    // level move on.
+    // The room grows a level at a time until it is full; only then does the oldest level move on.
     const size_t index = (oldest_ + size_) % capacity_;
     if (index == levels_.size()) levels_.emplace_back();
     ++size_;

@@ -1,20 +1,19 @@
 #pragma once
 
 #include "editor/model/gate_pairs.h"
+#include "editor/model/layer_copy.h"
 #include "stagemap/snapshot_ring.h"
 #include "stagemap/stage_map.h"
 
 // The editor's undo levels: both layers and the intact gate pairs, each level taken just after a recorded
-// change. All 200 levels are made up front so recording never allocates; when all are in use a new level
-// takes the place of the oldest one.
+// change. A level is made when first used, as large as the map it holds, and keeps its room for the levels
+// that reuse it; when all 200 are in use a new level takes the place of the oldest one.
 class EditHistory {
  public:
   static constexpr size_t kCapacity = 200;
 
-  EditHistory() { levels_.MakeAllRoom(); }
-
-  // Forgets every level.
-  void Clear() { levels_.Clear(); }
+  // Forgets every level with its room, which follows the next map.
+  void Clear() { levels_ = SnapshotRing<Level>(kCapacity); }
   // Copies the map's layers and gate pairs into a new newest level.
   void Record(const StageMap& map);
   // Takes the newest level out and copies it back into the map. False, with nothing changed, when there is
@@ -24,8 +23,8 @@ class EditHistory {
 
  private:
   struct Level {
-    LowerLayer lower;
-    EdgeLayer edges;
+    LayerCopy<LowerShellCell> lower;
+    LayerCopy<SizzleCell> edges;
     GatePairs gates;
   };
 

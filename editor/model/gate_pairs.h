@@ -1,13 +1,11 @@
 #pragma once
 
-#include <array>
-#include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "stagemap/stage_map.h"
 
-// The intact gate pairs of a map, each once, in room for as many pairs as the largest map holds, so that
-// taking them allocates nothing.
+// The intact gate pairs of a map, each once. Taking them into pairs that once held as many allocates nothing.
 class GatePairs {
  public:
   void Take(const StageMap& map);
@@ -24,8 +22,5 @@ class GatePairs {
     uint32_t colour = 0;
     bool operator==(const Pair&) const = default;
   };
-  static constexpr size_t kRoom = kMaxMapSide * kMaxMapSide / 2;
-
-  std::array<Pair, kRoom> pairs_{};
-  size_t count_ = 0;
+  std::vector<Pair> pairs_;
 };

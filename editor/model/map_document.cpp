@@ -45,8 +45,9 @@ void MapDocument::CloseMap() {
 }
 
 void MapDocument::ClearLayers() {
-  map_.lower.Fill({});
-  map_.edges.Fill({});
+  // Emptied rather than filled, so that an undo level copies only the part of the layers the map uses.
+  map_.lower.Clear();
+  map_.edges.Clear();
   map_.gates.Fill(kUnlinkedGate);
   DropPendingGate();
   for (MatterRecord& record : map_.matters) {

@@ -45,7 +45,6 @@ class FakeEditorShell final : public EditorShell {
   RenderLog& Log() { return log_; }
 
   void SetMainDialog(const DialogLayout& layout, const Rect& view) override;
-  void AddControl(const Control& control) override { states_.Add(control); }
   int OpenDialog(const DialogLayout& layout) override;
   void CloseDialog(int dialog) override { dialogs_.erase(dialog); }
   std::string GetDialogText(int dialog, int id) const override;

@@ -1,4 +1,5 @@
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "editor/editor_fixture.h"
@@ -113,6 +114,18 @@ TEST_F(EditorTest, StartsWithPointModeTheEmptyKindAndTheFirstPoints) {
   EXPECT_EQ(shell_.GetText(kFirstLimit + 6), "0");
   EXPECT_EQ(shell_.GetText(kFirstSlot + 49), "x");
   EXPECT_EQ(shell_.MainDialog().title.rfind("Gridler", 0), 0u);
+  for (const plat::Control& control : shell_.MainDialog().controls) {
+    EXPECT_EQ(shell_.IsChecked(control.id), control.id == kModePoint || control.id == kKindEmpty) << control.id;
+  }
+  // The edits' first texts are the document's first points and limits.
+  const IntPoint start = Document().GetStartPoint();
+  const IntPoint end = Document().GetEndPoint();
+  const std::pair<int, int> points[] = {{kStartX, start.x}, {kStartY, start.y}, {kEndX, end.x}, {kEndY, end.y}};
+  for (const auto& [edit, value] : points) EXPECT_EQ(shell_.GetText(edit), std::to_string(value)) << edit;
+  for (int tool = 0; tool < kToolCount; ++tool) {
+    EXPECT_EQ(shell_.GetText(kFirstLimit + tool), std::to_string(Document().GetUseLimits()[static_cast<size_t>(tool)]))
+        << tool;
+  }
 }
 
 TEST_F(EditorTest, AssignKeepsPointsInsideTheMapAndShowsWhatWasStored) {

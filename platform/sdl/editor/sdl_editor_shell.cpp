@@ -63,11 +63,6 @@ void SdlEditorShell::SetMainDialog(const DialogLayout& layout, const Rect& view)
   AddGlyphsOfTexts(*font_, layout);
 }
 
-void SdlEditorShell::AddControl(const Control& control) {
-  states_.Add(control);
-  font_->AddGlyphsOf(control.text);
-}
-
 void SdlEditorShell::SetText(int id, std::string_view text) {
   states_.SetText(id, text);
   font_->AddGlyphsOf(text);

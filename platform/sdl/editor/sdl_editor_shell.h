@@ -33,7 +33,6 @@ class SdlEditorShell final : public EditorShell {
   SdlEditorShell& operator=(const SdlEditorShell&) = delete;
 
   void SetMainDialog(const DialogLayout& layout, const Rect& view) override;
-  void AddControl(const Control& control) override;
   int OpenDialog(const DialogLayout& layout) override;
   void CloseDialog(int dialog) override { dialogs_.erase(dialog); }
   std::string GetDialogText(int dialog, int id) const override;

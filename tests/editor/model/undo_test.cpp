@@ -73,4 +73,58 @@ TEST_F(Undo, TheNewestTwoHundredLevelsAreKept) {
   }
 }
 
+// A level taken out and then used again holds only the newer map: nothing it held before comes back, and a
+// restore that changes nothing says so.
+TEST(EditHistoryLevel, UsedAgainHoldsOnlyTheNewerMap) {
+  plat::ScriptedRandom random;
+  MapDocument with_pair(random);
+  with_pair.NewMap(10, 10);
+  const ToolChoice gate{.kind = CellKind::kGate, .mode = ToolMode::kOneCell};
+  for (const int x : {12, 60}) with_pair.ApplyTool(x, 12, with_pair.PickKind(x, 12), gate, false);
+  ASSERT_TRUE(with_pair.GetMap().gates.At(0, 0).used);
+  MapDocument without(random);
+  without.NewMap(10, 10);
+
+  EditHistory history;
+  history.Record(with_pair.GetMap());
+  StageMap shown = with_pair.GetMap();
+  bool changed = true;
+  ASSERT_TRUE(history.RestoreNewest(shown, changed));
+  EXPECT_FALSE(changed);
+  history.Record(without.GetMap());
+  shown = without.GetMap();
+  ASSERT_TRUE(history.RestoreNewest(shown, changed));
+  EXPECT_FALSE(changed);
+  EXPECT_EQ(shown.gates, without.GetMap().gates);
+  EXPECT_EQ(shown.lower, without.GetMap().lower);
+}
+
+// An undo level copies the written part of both layers: a map's layers are written over its cells and the
+// border row and column the drawing reads, whatever map came before, so that its levels are as small as it.
+TEST(UndoLevelSize, FollowsTheMap) {
+  struct Case {
+    const char* what;
+    int before;  // the side of the map before, 0 for none
+    int side;
+  };
+  for (const Case& c :
+       {Case{"a first map", 0, 10}, Case{"after a larger map", 100, 10}, Case{"after a smaller map", 10, 100}}) {
+    SCOPED_TRACE(c.what);
+    plat::ScriptedRandom random;
+    MapDocument document(random);
+    if (c.before > 0) document.NewMap(c.before, c.before);
+    document.NewMap(c.side, c.side);
+    // Paper in the last cell lays edges up to the border.
+    const int corner = (c.side - 1) * MapDocument::kCellSize + 1;
+    const ToolChoice paper{.kind = CellKind::kPaper, .mode = ToolMode::kOneCell};
+    document.ApplyTool(corner, corner, document.PickKind(corner, corner), paper, false);
+    const StageMap& map = document.GetMap();
+    EXPECT_EQ(map.lower.At(c.side - 1, c.side - 1).kind, CellKind::kPaper);
+    for (const int written :
+         {map.lower.WrittenColumns(), map.lower.WrittenRows(), map.edges.WrittenColumns(), map.edges.WrittenRows()}) {
+      EXPECT_LE(written, c.side + 1);
+    }
+  }
+}
+
 }  // namespace
