@@ -66,7 +66,7 @@ TEST(FilesResolve, BackslashesFoldersAndLetterCase) {
       EXPECT_TRUE(files.Exists(c.name));
     }
   }
-  EXPECT_EQ(files.ReadAll("sound\\LOGO.wav", kNoLimit).value(), std::vector<uint8_t>({'l', 'o', 'g', 'o'}));
+  EXPECT_EQ(files.ReadAll("sound\\LOGO.wav", kNoLimit).value(), plat::FileBytes({'l', 'o', 'g', 'o'}));
 }
 
 TEST(FilesResolve, AFolderIsNotAFile) {
@@ -84,7 +84,8 @@ TEST(FilesReadAll, EveryByteOfFilesOfAnySize) {
     std::vector<uint8_t> bytes(size);
     for (size_t i = 0; i < size; ++i) bytes[i] = static_cast<uint8_t>(i * 7 + i / 251);
     folder.Write("data/blob.bin", bytes);
-    EXPECT_EQ(files.ReadAll("data\\blob.bin", kNoLimit), bytes) << size << " bytes";
+    EXPECT_EQ(files.ReadAll("data\\blob.bin", kNoLimit), plat::FileBytes(bytes.begin(), bytes.end()))
+        << size << " bytes";
   }
 }
 
@@ -103,7 +104,7 @@ TEST(FilesReadAll, AFileAboveItsLimitIsRefused) {
   const std::uintmax_t sizes[] = {kLimit, kLimit + 1, std::uintmax_t{200} << 30};
   for (const std::uintmax_t size : sizes) {
     folder.WriteSparse("mapdata/blob.vmz", {'*', 'S'}, size);
-    const std::optional<std::vector<uint8_t>> bytes = files.ReadAll("mapdata\\blob.vmz", kLimit);
+    const std::optional<plat::FileBytes> bytes = files.ReadAll("mapdata\\blob.vmz", kLimit);
     EXPECT_EQ(bytes.has_value(), size <= kLimit) << size << " bytes";
     EXPECT_EQ(plat::ReadFile(folder.Path() / "mapdata/blob.vmz", kLimit).has_value(), size <= kLimit);
     if (bytes) {
