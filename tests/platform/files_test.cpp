@@ -14,6 +14,7 @@
 #include <random>
 #include <string>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "platform/fakes/temp_folder.h"
@@ -111,6 +112,21 @@ TEST(FilesReadAll, AFileAboveItsLimitIsRefused) {
       EXPECT_EQ(bytes->size(), size);
     }
   }
+}
+
+// The system's own files give their size as a page and hold a few bytes: the buffer sized for the page keeps
+// only what the read gave, never the bytes it left untouched.
+TEST(FilesReadAll, AFileHoldingLessThanItsSizeGivesOnlyWhatWasRead) {
+  const fs::path file = "/sys/devices/system/cpu/online";
+  struct stat status {};
+  const std::string text = Contents(file);
+  if (::stat(file.c_str(), &status) != 0 || std::cmp_less_equal(status.st_size, text.size())) {
+    GTEST_SKIP() << "no system file that holds less than its size";
+  }
+  const std::optional<plat::FileBytes> bytes = plat::ReadFile(file, kNoLimit);
+  ASSERT_TRUE(bytes);
+  EXPECT_EQ(std::string(bytes->begin(), bytes->end()), text);
+  EXPECT_EQ(plat::Files(file.parent_path()).ReadAll(file.filename().string(), kNoLimit), bytes);
 }
 
 TEST(FilesReplace, NewFileOldFileAndKeptPermissions) {
