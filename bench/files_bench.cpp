@@ -47,7 +47,7 @@ const FileFolder& Folder() {
 void ReadAll(benchmark::State& state, const char* name, std::uintmax_t max_bytes) {
   const plat::Files files(Folder().Path());
   for (auto _ : state) {
-    std::optional<std::vector<uint8_t>> bytes = files.ReadAll(name, max_bytes);
+    std::optional<plat::FileBytes> bytes = files.ReadAll(name, max_bytes);
     if (!bytes) state.SkipWithError("the file did not read");
     benchmark::DoNotOptimize(bytes->data());
   }

@@ -1,10 +1,9 @@
 #include "framework/window_icon.h"
 
 #include <variant>
-#include <vector>
 
 std::optional<plat::Image> LoadWindowIcon(const plat::Files& files) {
-  const std::optional<std::vector<uint8_t>> bytes = files.ReadAll(kWindowIconFile, plat::kMaxPictureFileBytes);
+  const std::optional<plat::FileBytes> bytes = files.ReadAll(kWindowIconFile, plat::kMaxPictureFileBytes);
   if (!bytes) return std::nullopt;
   std::variant<plat::Image, plat::ImageError> decoded = plat::DecodeDds(*bytes);
   if (plat::Image* icon = std::get_if<plat::Image>(&decoded)) return std::move(*icon);

@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
-#include <vector>
 
 #include "framework/audio/effect_samples.h"
 #include "framework/result_code.h"
@@ -31,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const plat::Files files;
   CountingTrace trace;
   WaveFile wave(files, trace);
-  wave.Open("sound\\fuzz.wav", std::vector<uint8_t>(data, data + size));
+  wave.Open("sound\\fuzz.wav", plat::FileBytes(data, data + size));
   EffectSamples effect;
   const uint32_t read = ReadEffectSamples(wave, trace, effect);
   if (read != result::kOk) {

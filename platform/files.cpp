@@ -115,11 +115,11 @@ bool SyncFolder(const fs::path& folder) {
 
 // The whole of an open regular file of at most `max_bytes`, as long as it was when its size was taken: in one
 // read, unless the system hands it over in parts or the file shrinks meanwhile.
-std::optional<std::vector<uint8_t>> ReadRegularFile(int fd, std::uintmax_t max_bytes) {
+std::optional<FileBytes> ReadRegularFile(int fd, std::uintmax_t max_bytes) {
   struct stat status {};
   if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
   if (static_cast<std::uintmax_t>(status.st_size) > max_bytes) return std::nullopt;
-  std::vector<uint8_t> bytes;
+  FileBytes bytes;
   try {
     bytes.resize(static_cast<size_t>(status.st_size));
   } catch (const std::bad_alloc&) {
@@ -144,9 +144,9 @@ std::optional<std::vector<uint8_t>> ReadRegularFile(int fd, std::uintmax_t max_b
 int OpenForReading(const fs::path& path) { return ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK); }
 
 // The whole of the file opened as `fd`, which it closes; nothing for a file that did not open.
-std::optional<std::vector<uint8_t>> ReadAndClose(int fd, std::uintmax_t max_bytes) {
+std::optional<FileBytes> ReadAndClose(int fd, std::uintmax_t max_bytes) {
   if (fd < 0) return std::nullopt;
-  std::optional<std::vector<uint8_t>> bytes = ReadRegularFile(fd, max_bytes);
+  std::optional<FileBytes> bytes = ReadRegularFile(fd, max_bytes);
   ::close(fd);
   return bytes;
 }
@@ -193,7 +193,7 @@ bool Files::Exists(std::string_view name) const {
   return fs::is_regular_file(Resolve(name), error);
 }
 
-std::optional<std::vector<uint8_t>> Files::ReadAll(std::string_view name, std::uintmax_t max_bytes) const {
+std::optional<FileBytes> Files::ReadAll(std::string_view name, std::uintmax_t max_bytes) const {
   // The exact path first: most names are spelt as the files are, and resolving costs a look at the disk.
   int fd = OpenForReading(root_ / RelativePath(name));
   if (fd < 0 && errno == ENOENT) fd = OpenForReading(Resolve(name));
@@ -250,7 +250,7 @@ bool Files::RewriteInPlace(std::string_view name, std::string_view contents, cha
   return CloseWritten(calls_, fd, written, why);
 }
 
-std::optional<std::vector<uint8_t>> ReadFile(const fs::path& path, std::uintmax_t max_bytes) {
+std::optional<FileBytes> ReadFile(const fs::path& path, std::uintmax_t max_bytes) {
   return ReadAndClose(OpenForReading(path), max_bytes);
 }
 

@@ -10,7 +10,12 @@
 #include <system_error>
 #include <vector>
 
+#include "platform/default_init_allocator.h"
+
 namespace plat {
+
+// A file's contents as read: the buffer is not zeroed before the read fills it, and holds only what was read.
+using FileBytes = std::vector<uint8_t, DefaultInitAllocator<uint8_t>>;
 
 // What a file looked like when it was last seen: a changed size or time says it was written since.
 struct FileStamp {
@@ -48,7 +53,7 @@ class Files {
   // The whole of a regular file of at most `max_bytes`, the limit of its kind; nothing for a file that
   // cannot be read, is no regular file, is larger (refused before anything is allocated for it) or does not
   // fit in memory.
-  std::optional<std::vector<uint8_t>> ReadAll(std::string_view name, std::uintmax_t max_bytes) const;
+  std::optional<FileBytes> ReadAll(std::string_view name, std::uintmax_t max_bytes) const;
   // The size and time of a regular file; nothing when there is none.
   std::optional<FileStamp> Stamp(std::string_view name) const;
 
@@ -75,7 +80,7 @@ class Files {
 
 // The whole of a regular file of at most `max_bytes`, read in one call where the system allows; nothing for
 // a file that cannot be read, is no regular file, is larger or does not fit in memory.
-std::optional<std::vector<uint8_t>> ReadFile(const std::filesystem::path& path, std::uintmax_t max_bytes);
+std::optional<FileBytes> ReadFile(const std::filesystem::path& path, std::uintmax_t max_bytes);
 
 // True when `path`, with every symbolic link followed, names an existing entry inside `folder` (followed
 // the same way); false for one whose link leads out of the folder.

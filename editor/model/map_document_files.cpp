@@ -26,7 +26,7 @@ SaveResult MapDocument::SaveMap(const plat::Files& files, std::string_view name)
 bool MapDocument::LoadMap(const plat::Files& files, std::string_view name) {
   std::optional<StageMap> map;
   if (StaysInFolder(name)) {
-    if (const std::optional<std::vector<uint8_t>> bytes = files.ReadAll(name, kMaxMapFileBytes)) {
+    if (const std::optional<plat::FileBytes> bytes = files.ReadAll(name, kMaxMapFileBytes)) {
       map = ReadEditorMap({reinterpret_cast<const char*>(bytes->data()), bytes->size()}, random_, &map_);
     }
   }

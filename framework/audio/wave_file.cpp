@@ -53,7 +53,7 @@ std::optional<Chunk> FindChunk(std::span<const uint8_t> bytes, size_t begin, siz
 }  // namespace
 
 uint32_t WaveFile::Open(std::string_view name) {
-  std::optional<std::vector<uint8_t>> bytes = files_.ReadAll(name, kMaxSoundFileBytes);
+  std::optional<plat::FileBytes> bytes = files_.ReadAll(name, kMaxSoundFileBytes);
   if (!bytes) {
     Start(name, {});
     return TraceSoundFailure(trace_, result::kFail, "cannot read " + std::string(name));
@@ -61,7 +61,7 @@ uint32_t WaveFile::Open(std::string_view name) {
   return Open(name, std::move(*bytes));
 }
 
-uint32_t WaveFile::Open(std::string_view name, std::vector<uint8_t> bytes) {
+uint32_t WaveFile::Open(std::string_view name, plat::FileBytes bytes) {
   Start(name, std::move(bytes));
   if (ReadFormat() != result::kOk) {
     bytes_.clear();
@@ -72,7 +72,7 @@ uint32_t WaveFile::Open(std::string_view name, std::vector<uint8_t> bytes) {
   return result::kOk;
 }
 
-void WaveFile::Start(std::string_view name, std::vector<uint8_t> bytes) {
+void WaveFile::Start(std::string_view name, plat::FileBytes bytes) {
   name_ = name;
   bytes_ = std::move(bytes);
   format_.reset();

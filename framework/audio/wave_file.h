@@ -6,7 +6,6 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "framework/audio/wave_format.h"
 #include "platform/files.h"
@@ -25,7 +24,7 @@ class WaveFile {
   // Opens the file and reads its format; the data size stays 0 when that fails.
   uint32_t Open(std::string_view name);
   // Open of a file already read: `bytes` holds the contents of the file `name`.
-  uint32_t Open(std::string_view name, std::vector<uint8_t> bytes);
+  uint32_t Open(std::string_view name, plat::FileBytes bytes);
   // Positions the reader at the start of the data chunk.
   uint32_t ResetFile();
   // Reads samples from where the last read ended, at most what is left of the data chunk. Fewer come back
@@ -42,7 +41,7 @@ class WaveFile {
 
  private:
   // Forgets the last file and takes the contents of another.
-  void Start(std::string_view name, std::vector<uint8_t> bytes);
+  void Start(std::string_view name, plat::FileBytes bytes);
   uint32_t ReadFormat();
   // Writes the trace line of a failed step, naming the file, and returns the result.
   uint32_t Fail(uint32_t result, std::string_view message, int line = __builtin_LINE()) const;
@@ -50,7 +49,7 @@ class WaveFile {
   const plat::Files& files_;
   plat::Trace& trace_;
   std::string name_;
-  std::vector<uint8_t> bytes_;
+  plat::FileBytes bytes_;
   std::optional<WaveFormat> format_;
   size_t riff_end_ = 0;     // where the RIFF chunk's contents end within the file
   size_t read_offset_ = 0;  // where the next read starts

@@ -123,7 +123,7 @@ std::unique_ptr<plat::Texture> TextureManager::Load(std::string_view name, bool 
     if (trace) trace_.Write(kTraceFile, line, result, what);
     return nullptr;
   };
-  const std::optional<std::vector<uint8_t>> bytes = files_.ReadAll(name, plat::kMaxPictureFileBytes);
+  const std::optional<plat::FileBytes> bytes = files_.ReadAll(name, plat::kMaxPictureFileBytes);
   if (!bytes) return fail(__LINE__, kUnreadableFile, "cannot read " + std::string(name));
   std::variant<plat::Image, plat::ImageError> decoded = plat::DecodeDds(*bytes);
   plat::Image* image = std::get_if<plat::Image>(&decoded);

@@ -62,7 +62,7 @@ void StageWorld::ForgetLevel() {
 }
 
 bool StageWorld::LoadMap(std::string_view path, OpenFailure failure) {
-  const std::optional<std::vector<uint8_t>> bytes = files_.ReadAll(path, kMaxMapFileBytes);
+  const std::optional<plat::FileBytes> bytes = files_.ReadAll(path, kMaxMapFileBytes);
   if (!bytes) return LoadMapText(path, std::nullopt, failure);
   return LoadMapText(path, std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()), failure);
 }

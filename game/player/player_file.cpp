@@ -25,7 +25,7 @@ std::error_code RefusalToRewrite(const plat::Files& files) {
 }  // namespace
 
 std::optional<PlayerData> ReadPlayerFile(const plat::Files& files) {
-  const std::optional<std::vector<uint8_t>> bytes = files.ReadAll(kPlayerFileName, kMaxPlayerFileBytes);
+  const std::optional<plat::FileBytes> bytes = files.ReadAll(kPlayerFileName, kMaxPlayerFileBytes);
   if (bytes) return ParsePlayerData(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
   // A file too large to be a player file is a damaged one: nothing in it is read, so it is never rewritten.
   const std::optional<plat::FileStamp> stamp = files.Stamp(kPlayerFileName);

@@ -58,7 +58,7 @@ TEST(GameAppStartUp, AsksTheQuestionThenMakesTheWindowTheManagersAndTheLogo) {
 
 TEST(GameAppStartUp, ClosingTheWindowDuringTheNameEntryEndsTheGameWithoutAScene) {
   GameHarness harness;
-  const std::vector<uint8_t> player_file = *harness.platform.files.ReadAll(kPlayerFileName, kMaxPlayerFileBytes);
+  const plat::FileBytes player_file = *harness.platform.files.ReadAll(kPlayerFileName, kMaxPlayerFileBytes);
   harness.platform.dialogs.WhileTextAsked([&] { harness.platform.window.PostQuit(); });
 
   harness.app.Init();

@@ -14,6 +14,7 @@
 #include <random>
 #include <string>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "platform/fakes/temp_folder.h"
@@ -66,7 +67,7 @@ TEST(FilesResolve, BackslashesFoldersAndLetterCase) {
       EXPECT_TRUE(files.Exists(c.name));
     }
   }
-  EXPECT_EQ(files.ReadAll("sound\\LOGO.wav", kNoLimit).value(), std::vector<uint8_t>({'l', 'o', 'g', 'o'}));
+  EXPECT_EQ(files.ReadAll("sound\\LOGO.wav", kNoLimit).value(), plat::FileBytes({'l', 'o', 'g', 'o'}));
 }
 
 TEST(FilesResolve, AFolderIsNotAFile) {
@@ -84,7 +85,8 @@ TEST(FilesReadAll, EveryByteOfFilesOfAnySize) {
     std::vector<uint8_t> bytes(size);
     for (size_t i = 0; i < size; ++i) bytes[i] = static_cast<uint8_t>(i * 7 + i / 251);
     folder.Write("data/blob.bin", bytes);
-    EXPECT_EQ(files.ReadAll("data\\blob.bin", kNoLimit), bytes) << size << " bytes";
+    EXPECT_EQ(files.ReadAll("data\\blob.bin", kNoLimit), plat::FileBytes(bytes.begin(), bytes.end()))
+        << size << " bytes";
   }
 }
 
@@ -103,13 +105,28 @@ TEST(FilesReadAll, AFileAboveItsLimitIsRefused) {
   const std::uintmax_t sizes[] = {kLimit, kLimit + 1, std::uintmax_t{200} << 30};
   for (const std::uintmax_t size : sizes) {
     folder.WriteSparse("mapdata/blob.vmz", {'*', 'S'}, size);
-    const std::optional<std::vector<uint8_t>> bytes = files.ReadAll("mapdata\\blob.vmz", kLimit);
+    const std::optional<plat::FileBytes> bytes = files.ReadAll("mapdata\\blob.vmz", kLimit);
     EXPECT_EQ(bytes.has_value(), size <= kLimit) << size << " bytes";
     EXPECT_EQ(plat::ReadFile(folder.Path() / "mapdata/blob.vmz", kLimit).has_value(), size <= kLimit);
     if (bytes) {
       EXPECT_EQ(bytes->size(), size);
     }
   }
+}
+
+// The system's own files give their size as a page and hold a few bytes: the buffer sized for the page keeps
+// only what the read gave, never the bytes it left untouched.
+TEST(FilesReadAll, AFileHoldingLessThanItsSizeGivesOnlyWhatWasRead) {
+  const fs::path file = "/sys/devices/system/cpu/online";
+  struct stat status {};
+  const std::string text = Contents(file);
+  if (::stat(file.c_str(), &status) != 0 || std::cmp_less_equal(status.st_size, text.size())) {
+    GTEST_SKIP() << "no system file that holds less than its size";
+  }
+  const std::optional<plat::FileBytes> bytes = plat::ReadFile(file, kNoLimit);
+  ASSERT_TRUE(bytes);
+  EXPECT_EQ(std::string(bytes->begin(), bytes->end()), text);
+  EXPECT_EQ(plat::Files(file.parent_path()).ReadAll(file.filename().string(), kNoLimit), bytes);
 }
 
 TEST(FilesReplace, NewFileOldFileAndKeptPermissions) {

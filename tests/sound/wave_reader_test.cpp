@@ -239,7 +239,8 @@ TEST(WaveFile, NonPcmFormatKeepsItsExtraBytesAndPcmHasNone) {
   folder.Write("adpcm.wav", Riff({Chunk("fmt ", FormatBody(2, 1, 22050, 4, Bytes{9, 8, 7})), Chunk("data", kSamples)}));
   // A PCM format chunk of 18 bytes whose last two would be an extra size of 5.
   folder.Write("pcm.wav", Riff({Chunk("fmt ", FormatBody(1, 1, 22050, 8, Bytes{})), Chunk("data", kSamples)}));
-  Bytes pcm = *files.ReadAll("pcm.wav", kMaxSoundFileBytes);
+  const plat::FileBytes pcm_read = *files.ReadAll("pcm.wav", kMaxSoundFileBytes);
+  Bytes pcm(pcm_read.begin(), pcm_read.end());
   pcm[12 + 8 + 16] = 5;
   folder.Write("pcm.wav", pcm);
 

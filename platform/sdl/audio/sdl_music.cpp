@@ -36,8 +36,8 @@ bool FileExists(const std::filesystem::path& path) {
 }
 
 // The file's bytes when it starts as a standard MIDI file; the player would take any bytes and play nothing.
-std::vector<uint8_t> ReadMidiFile(const std::filesystem::path& file) {
-  std::optional<std::vector<uint8_t>> bytes = ReadFile(file, Music::kMaxFileBytes);
+FileBytes ReadMidiFile(const std::filesystem::path& file) {
+  std::optional<FileBytes> bytes = ReadFile(file, Music::kMaxFileBytes);
   if (!bytes || bytes->size() < sizeof kMidiMagic || std::memcmp(bytes->data(), kMidiMagic, sizeof kMidiMagic) != 0)
     return {};
   return std::move(*bytes);
@@ -136,7 +136,7 @@ bool SdlMusic::HasTrack(int track) const { return open_ && !tracks_[static_cast<
 
 void SdlMusic::StartTrack(int track) {
   WaitForSoundFonts();
-  const std::vector<uint8_t>& midi = tracks_[static_cast<size_t>(track)];
+  const FileBytes& midi = tracks_[static_cast<size_t>(track)];
   const std::lock_guard lock(playing_);
   player_.reset();
   fluid_synth_system_reset(synth_.get());

@@ -6,9 +6,9 @@
 #include <memory>
 #include <mutex>
 #include <thread>
-#include <vector>
 
 #include "platform/audio/queued_music.h"
+#include "platform/files.h"
 #include "platform/sdl/audio/mixer_device.h"
 
 struct _fluid_hashtable_t;
@@ -59,10 +59,10 @@ class SdlMusic final : public QueuedMusic {
   int channels_ = 0;  // of the output device
   std::unique_ptr<_fluid_hashtable_t, SettingsFree> settings_;
   std::unique_ptr<_fluid_synth_t, SynthFree> synth_;
-  std::array<std::vector<uint8_t>, kTrackCount> tracks_;  // each track's MIDI file; empty when not loaded
-  std::thread loading_;                                   // loads the SoundFonts into the synthesiser
-  std::atomic<bool> loaded_ = false;                      // the synthesiser may render: its SoundFonts are in
-  std::mutex playing_;  // held while the audio thread renders and while the player changes
+  std::array<FileBytes, kTrackCount> tracks_;  // each track's MIDI file; empty when not loaded
+  std::thread loading_;                        // loads the SoundFonts into the synthesiser
+  std::atomic<bool> loaded_ = false;           // the synthesiser may render: its SoundFonts are in
+  std::mutex playing_;                         // held while the audio thread renders and while the player changes
   std::unique_ptr<_fluid_player_t, PlayerFree> player_;  // of the track sounding or last started
 };
 

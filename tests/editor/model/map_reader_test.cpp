@@ -228,7 +228,7 @@ TEST_F(MapReader, RefusedImagesThroughSaveAndGame) {
   EXPECT_EQ(Map().matters[4].image, "rock.dds");
 
   ASSERT_EQ(document.SaveMap(files, "saved.vmz"), SaveResult::kSaved);
-  const std::optional<std::vector<uint8_t>> saved = files.ReadAll("saved.vmz", kMaxMapFileBytes);
+  const std::optional<plat::FileBytes> saved = files.ReadAll("saved.vmz", kMaxMapFileBytes);
   ASSERT_TRUE(saved);
   EXPECT_NE(std::string(saved->begin(), saved->end())
                 .find("*UPPER_SHELL 0\r\n\t*UPPER_SHELL_URL /etc/rock.dds\r\n*UPPER_SHELL 1\r\n"

@@ -131,7 +131,7 @@ TEST_F(MapWriter, SavingReplacesTheFileOnlyForAMapTheGameCanRead) {
 
   DrawSmallMap();
   ASSERT_EQ(document.SaveMap(files, "level.vmz"), SaveResult::kSaved);
-  const std::optional<std::vector<uint8_t>> saved = files.ReadAll("level.vmz", kMaxMapFileBytes);
+  const std::optional<plat::FileBytes> saved = files.ReadAll("level.vmz", kMaxMapFileBytes);
   ASSERT_TRUE(saved);
   EXPECT_EQ(std::string(saved->begin(), saved->end()), WithCrLf(kSmallMapText));
   EXPECT_TRUE(document.IsModified()) << "the save command clears the flag";

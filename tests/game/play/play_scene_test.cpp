@@ -201,7 +201,8 @@ TEST_F(PlaySceneTest, TheFirstStageSavesOnlyOverAFileItCouldReadWhole) {
     } else {
       EXPECT_EQ(harness.app.GetFiles().Stamp(kPlayerFileName), before) << "neither written nor replaced";
       if (!c.stretched_to) {
-        EXPECT_EQ(harness.app.GetFiles().ReadAll(kPlayerFileName, kMaxPlayerFileBytes), stored);
+        EXPECT_EQ(harness.app.GetFiles().ReadAll(kPlayerFileName, kMaxPlayerFileBytes),
+                  plat::FileBytes(stored.begin(), stored.end()));
       }
     }
   }

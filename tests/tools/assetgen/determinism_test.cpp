@@ -1,6 +1,7 @@
 // The same sources give the same data folder: a second run, here, writes exactly the bytes the build wrote.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 
@@ -22,7 +23,7 @@ TEST(Determinism, ASecondRunGivesTheBuiltFolderByteForByte) {
     if (file.keep_existing) continue;  // the player's file may have moved on since
     const auto on_disk = built.ReadAll(file.path, file.bytes.size());
     ASSERT_TRUE(on_disk) << file.path;
-    EXPECT_TRUE(*on_disk == file.bytes) << file.path << " differs between two runs";
+    EXPECT_TRUE(std::ranges::equal(*on_disk, file.bytes)) << file.path << " differs between two runs";
   }
   int images = 0, sounds = 0, music = 0, maps = 0, editor_maps = 0;
   for (const std::string& path : written) {

@@ -28,7 +28,7 @@ const std::vector<LevelSource>& DefaultLevels() {
 
 std::vector<uint8_t> BuiltMap(const LevelSource& level) {
   const auto bytes = plat::Files(BuiltDataFolder()).ReadAll(assetgen::MapPath(level), kMaxMapFileBytes);
-  return bytes ? *bytes : std::vector<uint8_t>{};
+  return bytes ? std::vector<uint8_t>(bytes->begin(), bytes->end()) : std::vector<uint8_t>{};
 }
 
 std::string LevelName(const LevelSource& level) {

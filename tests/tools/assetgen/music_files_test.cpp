@@ -61,7 +61,7 @@ TEST(MusicFiles, ReaderRefusesDamagedFiles) {
   std::string error;
   std::vector<uint8_t> cut(bytes->begin(), bytes->end() - 3);  // loses the last end-of-track event
   EXPECT_FALSE(assets_test::ReadSmf(cut, error));
-  std::vector<uint8_t> miscounted = *bytes;
+  plat::FileBytes miscounted = *bytes;
   miscounted[11] += 1;  // the header promises one track more
   EXPECT_FALSE(assets_test::ReadSmf(miscounted, error));
 }

@@ -42,7 +42,8 @@ TEST(StageMaps, EveryLevelIsInTheBuiltFolderAndEveryStageLevelInTheEditorsToo) {
       continue;
     }
     levels.insert({level.stage, level.level});
-    EXPECT_EQ(built.ReadAll(assetgen::EditorCopyPath(level), kMaxMapFileBytes), map);
+    EXPECT_EQ(built.ReadAll(assetgen::EditorCopyPath(level), kMaxMapFileBytes),
+              plat::FileBytes(map.begin(), map.end()));
   }
   for (int stage = 0; stage < assetgen::kStageCount; ++stage) {
     for (int level = 1; level <= assetgen::kLevelsPerStage; ++level) {
