@@ -36,7 +36,7 @@ class Stage {
   Stage() : graphics_(window_, dialogs_, GraphicsDevice::kGameClearColor) {
     window_.SetRendererFactory([] { return plat::sdl::SdlRenderer::InMemory(); });
     graphics_.Init(false);
-    plat::Image picture{64, 64, std::vector<uint32_t>(64 * 64)};
+    plat::Image picture{64, 64, plat::Pixels(64 * 64)};
     for (int y = 0; y < 64; ++y) {
       for (int x = 0; x < 64; ++x) picture.pixels[y * 64 + x] = 0xFF000000u | (x * 4u) << 16 | (y * 4u) << 8 | 0x80u;
     }

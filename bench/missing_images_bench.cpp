@@ -54,7 +54,7 @@ std::string MapText() {
 }
 
 void WriteImage(const std::filesystem::path& file, int width, int height) {
-  const plat::Image image{width, height, std::vector<uint32_t>(static_cast<size_t>(width) * height, 0xFF446688)};
+  const plat::Image image{width, height, plat::Pixels(static_cast<size_t>(width) * height, 0xFF446688)};
   const std::vector<uint8_t> bytes = plat::EncodeDds(image);
   std::ofstream(file, std::ios::binary)
       .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));

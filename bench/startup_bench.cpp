@@ -19,8 +19,9 @@
 namespace {
 
 // The start decodes each picture it reads, once, into the memory that its texture then keeps: one more pass
-// over every picture than reading it, into new memory that the system has to map first.
-constexpr double kRatioLimit = 3;
+// over every picture than reading it. Like the baseline's buffers, that memory is new only in the first
+// start: later starts find the blocks that earlier ones gave back, their pages made.
+constexpr double kRatioLimit = 2;
 
 const std::filesystem::path& DataFolder() {
   static const std::filesystem::path folder = TUNNELIX_DATA_DIR;

@@ -5,18 +5,15 @@
 #include <type_traits>
 #include <utility>
 
+#include "platform/bulk_memory.h"
+
 namespace plat {
 
-// std::allocator whose elements made without a value are left as they come, not value-initialised: resizing a
+// BulkAllocator whose elements made without a value are left as they come, not value-initialised: resizing a
 // vector of bytes that a read fills at once then costs no pass over memory to zero them first.
 template <typename T>
-class DefaultInitAllocator : public std::allocator<T> {
+class DefaultInitAllocator : public BulkAllocator<T> {
  public:
-  template <typename U>
-  struct rebind {
-    using other = DefaultInitAllocator<U>;
-  };
-
   DefaultInitAllocator() = default;
   template <typename U>
   DefaultInitAllocator(const DefaultInitAllocator<U>&) noexcept {}

@@ -39,7 +39,7 @@ void TempFolder::WriteSparse(std::string_view name, const std::vector<uint8_t>& 
 void TempFolder::Remove(std::string_view name) const { std::filesystem::remove(At(name)); }
 
 void TempFolder::WriteImage(std::string_view name, int width, int height, uint32_t argb) const {
-  const Image image{width, height, std::vector<uint32_t>(static_cast<size_t>(width) * height, argb)};
+  const Image image{width, height, Pixels(static_cast<size_t>(width) * height, argb)};
   Write(name, EncodeDds(image));
 }
 

@@ -34,7 +34,7 @@ size_t BlockDataSize(BlockCoding coding, int width, int height) {
 }
 
 Image DecodeBlocks(BlockCoding coding, int width, int height, std::span<const uint8_t> data) {
-  Image image{width, height, std::vector<uint32_t>(static_cast<size_t>(width) * height)};
+  Image image{width, height, Pixels(static_cast<size_t>(width) * height)};
   const int flags = SquishFlags(coding);
   const size_t block_bytes = BlockBytes(coding);
   std::array<uint8_t, kBlockSide * kBlockSide * 4> rgba;

@@ -59,7 +59,7 @@ uint32_t ReadPixel(const uint8_t* bytes, size_t size) {
 }
 
 template <size_t kBytesPerPixel>
-std::vector<uint32_t> DecodePixels(const MaskedLayout& layout, const uint8_t* data, size_t count) {
+Pixels DecodePixels(const MaskedLayout& layout, const uint8_t* data, size_t count) {
   const Channel red(layout.red), green(layout.green), blue(layout.blue), alpha(layout.alpha);
   const bool has_alpha = layout.alpha != 0;
   return MakePixels(count, [&](size_t i) {
@@ -75,7 +75,7 @@ bool IsArgb8888(const MaskedLayout& layout) {
          layout.blue == 0x000000FFu && (layout.alpha == 0xFF000000u || layout.alpha == 0);
 }
 
-std::vector<uint32_t> CopyArgb8888(bool has_alpha, const uint8_t* data, size_t count) {
+Pixels CopyArgb8888(bool has_alpha, const uint8_t* data, size_t count) {
   const uint32_t opaque = has_alpha ? 0 : 0xFF000000u;
   return MakePixels(count, [&](size_t i) { return ReadPixel(data + i * 4, 4) | opaque; });
 }

@@ -6,13 +6,18 @@
 #include <variant>
 #include <vector>
 
+#include "platform/bulk_memory.h"
+
 namespace plat {
+
+// A picture's pixels: most are large and all of them are written at once, so they start with their pages.
+using Pixels = std::vector<uint32_t, BulkAllocator<uint32_t>>;
 
 // A decoded picture: straight (not premultiplied) ARGB pixels, row by row, top row first.
 struct Image {
   int width = 0;
   int height = 0;
-  std::vector<uint32_t> pixels;  // 0xAARRGGBB
+  Pixels pixels;  // 0xAARRGGBB
 
   uint32_t At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
 };

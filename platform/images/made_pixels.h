@@ -5,6 +5,8 @@
 #include <iterator>
 #include <vector>
 
+#include "platform/images/image.h"
+
 namespace plat {
 
 // Walks the pixels of a picture by index, each made from its index on reading: a vector built from a range of
@@ -41,8 +43,8 @@ class MadePixelIterator {
 // The pixels of a picture, each made from its index, written straight into their vector: a vector made at its
 // size first would be zeroed, another pass over memory that a decoded picture need not take.
 template <typename Make>
-std::vector<uint32_t> MakePixels(size_t count, const Make& make) {
-  return std::vector<uint32_t>(MadePixelIterator<Make>{0, &make}, MadePixelIterator<Make>{count, &make});
+Pixels MakePixels(size_t count, const Make& make) {
+  return Pixels(MadePixelIterator<Make>{0, &make}, MadePixelIterator<Make>{count, &make});
 }
 
 }  // namespace plat

@@ -241,7 +241,7 @@ class EditorObjectTest : public ::testing::Test, public EditorHarness {
  protected:
   EditorObjectTest()
       : EditorHarness(nullptr, [](plat::TempFolder& folder) {
-          const plat::Image image{240, 240, std::vector<uint32_t>(240 * 240, 0xFF808080)};
+          const plat::Image image{240, 240, plat::Pixels(240 * 240, 0xFF808080)};
           folder.Write("rock.dds", plat::EncodeDds(image));
         }) {
     NewMap("10", "10");

@@ -228,7 +228,7 @@ TEST(EditorImages, NewAndCloseFreeTheImagesOfTheMapTheyReplace) {
   plat::RenderLog log;
   EditorHarness editor([&log] { return std::make_unique<plat::RecordingRenderer>(log); },
                        [&name](plat::TempFolder& folder) {
-                         const plat::Image image{24, 24, std::vector<uint32_t>(24 * 24, 0xFF808080)};
+                         const plat::Image image{24, 24, plat::Pixels(24 * 24, 0xFF808080)};
                          for (int i = 0; i < kImages; ++i) folder.Write(name(i), plat::EncodeDds(image));
                        });
   for (int i = 0; i < kImages; ++i) {

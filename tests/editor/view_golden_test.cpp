@@ -16,7 +16,7 @@ constexpr int kCell = 24;
 // An atlas of 20 by 5 tiles, each filled with a colour of its own inside a dark border, so that every
 // tile shows where it was drawn.
 plat::Image TileAtlas() {
-  plat::Image atlas{20 * kCell, 5 * kCell, std::vector<uint32_t>(static_cast<size_t>(20 * kCell * 5 * kCell))};
+  plat::Image atlas{20 * kCell, 5 * kCell, plat::Pixels(static_cast<size_t>(20 * kCell * 5 * kCell))};
   for (int y = 0; y < atlas.height; ++y) {
     for (int x = 0; x < atlas.width; ++x) {
       const auto tile = static_cast<uint32_t>(y / kCell * 20 + x / kCell);
@@ -30,7 +30,7 @@ plat::Image TileAtlas() {
 
 // The cursor's cell frame: a white outline.
 plat::Image CellFrame() {
-  plat::Image frame{kCell, kCell, std::vector<uint32_t>(static_cast<size_t>(kCell * kCell))};
+  plat::Image frame{kCell, kCell, plat::Pixels(static_cast<size_t>(kCell * kCell))};
   for (int y = 0; y < kCell; ++y) {
     for (int x = 0; x < kCell; ++x) {
       const bool edge = x < 2 || y < 2 || x >= kCell - 2 || y >= kCell - 2;

@@ -112,7 +112,7 @@ TEST_F(GraphicsDeviceTest, FormattedTextIsCutToTheBuffer) {
 TEST_F(GraphicsDeviceTest, SpritesGoToTheRendererWithTheMatrixAffinePart) {
   ASSERT_TRUE(graphics.Init(false));
   plat::RenderLog& log = window.Log();
-  const auto texture = graphics.GetDevice()->CreateTexture(plat::Image{4, 4, std::vector<uint32_t>(16)});
+  const auto texture = graphics.GetDevice()->CreateTexture(plat::Image{4, 4, plat::Pixels(16)});
   IntRect source;
   source.Set(1, 2, 3, 2);
   const Matrix4 transform = Matrix4::ScaleThenRotate(2.0f, {10, 20}, 0.5f);

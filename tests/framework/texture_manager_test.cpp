@@ -58,7 +58,7 @@ TEST_F(TextureManagerTest, AFailedLoadIsTracedOnceAndRetriedOnceTheFileIsThere) 
 
 // A picture file larger than any picture is refused unread, though it starts as a good one.
 TEST_F(TextureManagerTest, AFileLargerThanAnyPictureIsTracedAndLeftOut) {
-  data.WriteSparse("image/huge.dds", plat::EncodeDds({8, 8, std::vector<uint32_t>(64, 0xFF000000)}),
+  data.WriteSparse("image/huge.dds", plat::EncodeDds({8, 8, plat::Pixels(64, 0xFF000000)}),
                    plat::kMaxPictureFileBytes + 1);
   EXPECT_EQ(textures.GetOrLoad("image\\huge.dds"), -1);
   ASSERT_EQ(platform.trace.Lines().size(), 1u);
@@ -67,7 +67,7 @@ TEST_F(TextureManagerTest, AFileLargerThanAnyPictureIsTracedAndLeftOut) {
 }
 
 TEST_F(TextureManagerTest, AFailedFileIsReadAgainOnlyOnceItsSizeOrTimeChanged) {
-  const std::vector<uint8_t> image = plat::EncodeDds({8, 8, std::vector<uint32_t>(64, 0xFF000000)});
+  const std::vector<uint8_t> image = plat::EncodeDds({8, 8, plat::Pixels(64, 0xFF000000)});
   data.Write("image/late.dds", std::vector<uint8_t>(image.size(), 'x'));
   const std::filesystem::path file = data.Path() / "image/late.dds";
   const auto written = std::filesystem::last_write_time(file);

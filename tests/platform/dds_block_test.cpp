@@ -45,8 +45,8 @@ std::vector<uint8_t> Joined(std::vector<uint8_t> first, const std::vector<uint8_
   return first;
 }
 
-std::vector<uint32_t> Pick(const std::array<uint32_t, 4>& palette, const Indices& indices) {
-  std::vector<uint32_t> pixels;
+plat::Pixels Pick(const std::array<uint32_t, 4>& palette, const Indices& indices) {
+  plat::Pixels pixels;
   for (int index : indices) pixels.push_back(palette[index]);
   return pixels;
 }
@@ -79,7 +79,7 @@ TEST(DecodeDdsBlocks, Dxt3TakesExplicitAlphaAndAlwaysFourColours) {
                                                0x11, 0x22, 0x33, 0x44, 0xFF, 0xEE, 0xDD, 0xCC};
   // Blue below red would mean three colours in DXT1; here index 3 is an opaque mix.
   const std::array<uint32_t, 4> colours = {0x0000FF, 0xFF0000, 0x5500AA, 0xAA0055};
-  std::vector<uint32_t> expected;
+  plat::Pixels expected;
   for (int i = 0; i < 16; ++i) expected.push_back(uint32_t{alpha_bytes[i]} << 24 | colours[kEveryIndex[i]]);
   const auto blocks = Joined(ExplicitAlphaBlock(alphas), ColourBlock(0x001F, 0xF800, kEveryIndex));
   for (const char* four_cc : {"DXT2", "DXT3"}) {
@@ -101,7 +101,7 @@ TEST(DecodeDdsBlocks, Dxt5InterpolatesAlphaInSevenOrFiveSteps) {
   const Indices indices = {0, 1, 2, 3, 4, 5, 6, 7, 7, 6, 5, 4, 3, 2, 1, 0};
   const auto white = ColourBlock(0xFFFF, 0xFFFF, {});
   for (const Case& c : cases) {
-    std::vector<uint32_t> expected;
+    plat::Pixels expected;
     for (int index : indices) expected.push_back(c.alphas[index] << 24 | 0xFFFFFF);
     for (const char* four_cc : {"DXT4", "DXT5"}) {
       SCOPED_TRACE(std::string(c.name) + " " + four_cc);
@@ -119,9 +119,9 @@ TEST(DecodeDdsBlocks, EdgeBlocksAreCutToTheImage) {
   const plat::Image image = Decoded(BlockFile("DXT1", 5, 3, blocks).Bytes());
   EXPECT_EQ(image.width, 5);
   EXPECT_EQ(image.height, 3);
-  EXPECT_EQ(image.pixels, (std::vector<uint32_t>{kRed, kRed, kRed, kRed, kBlue,          //
-                                                 kRed, kRed, kRed, kRed, kTwoThirdsRed,  //
-                                                 kRed, kRed, kRed, kRed, kOneThirdRed}));
+  EXPECT_EQ(image.pixels, (plat::Pixels{kRed, kRed, kRed, kRed, kBlue,          //
+                                        kRed, kRed, kRed, kRed, kTwoThirdsRed,  //
+                                        kRed, kRed, kRed, kRed, kOneThirdRed}));
 }
 
 TEST(DecodeDdsBlocks, BlocksAreStoredRowOfBlocksByRowOfBlocks) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -16,7 +17,7 @@ struct MaskedCase {
   uint32_t bit_count;
   std::array<uint32_t, 4> masks;  // red, green, blue, alpha
   std::vector<uint32_t> raw;      // 2x2 pixels as stored
-  std::vector<uint32_t> argb;     // what they decode to
+  plat::Pixels argb;              // what they decode to
 };
 
 TEST(DecodeDds, UncompressedFormatsScaleEveryChannelToEightBits) {
@@ -69,7 +70,7 @@ TEST(DecodeDds, ReadsTheTopLevelWhateverThePitchFieldSays) {
     const plat::Image image = Decoded(file.Bytes());
     EXPECT_EQ(image.width, 3);
     EXPECT_EQ(image.height, 2);
-    EXPECT_EQ(image.pixels, pixels);
+    EXPECT_TRUE(std::ranges::equal(image.pixels, pixels));
   }
 }
 

@@ -39,7 +39,7 @@ plat::Image MixedAlphaImage(int width, int height);
 int LargestChannelDifference(const plat::Image& a, const plat::Image& b, int* pixels_apart = nullptr);
 
 inline plat::Image SolidImage(int width, int height, uint32_t argb) {
-  return {width, height, std::vector<uint32_t>(static_cast<size_t>(width) * height, argb)};
+  return {width, height, plat::Pixels(static_cast<size_t>(width) * height, argb)};
 }
 
 }  // namespace testing_support

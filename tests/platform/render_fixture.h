@@ -44,7 +44,7 @@ class RenderTest : public testing::Test {
     SDL_RenderClear(sdl);
     draw(sdl);
     plat::Image frame{plat::kFrameWidth, plat::kFrameHeight,
-                      std::vector<uint32_t>(static_cast<size_t>(plat::kFrameWidth) * plat::kFrameHeight)};
+                      plat::Pixels(static_cast<size_t>(plat::kFrameWidth) * plat::kFrameHeight)};
     SDL_RenderReadPixels(sdl, nullptr, SDL_PIXELFORMAT_ARGB8888, frame.pixels.data(),
                          plat::kFrameWidth * static_cast<int>(sizeof(uint32_t)));
     SDL_SetRenderTarget(sdl, nullptr);

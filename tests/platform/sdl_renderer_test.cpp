@@ -344,7 +344,7 @@ TEST_F(ProcessorTextureTest, ATextureKeepsThePixelsItIsHandedWithoutACopy) {
 
 TEST_P(SdlRendererTest, ImagesThatDoNotHoldTheirPixelsGiveNoTexture) {
   EXPECT_EQ(renderer_->CreateTexture(Image{}), nullptr);
-  EXPECT_EQ(renderer_->CreateTexture(Image{4, 4, std::vector<uint32_t>(15)}), nullptr);
+  EXPECT_EQ(renderer_->CreateTexture(Image{4, 4, plat::Pixels(15)}), nullptr);
   EXPECT_EQ(renderer_->CreateTexture(Image{-1, 4, {}}), nullptr);
 }
 

@@ -57,7 +57,7 @@ class UiPictureCacheTest : public testing_support::RenderTest {
     ImGui::Render();
     cache.Show(*ImGui::GetDrawData(), static_cast<const plat::sdl::SdlTexture&>(view).Handle(), kBackground);
     Image output{plat::kFrameWidth, plat::kFrameHeight,
-                 std::vector<uint32_t>(static_cast<size_t>(plat::kFrameWidth) * plat::kFrameHeight)};
+                 plat::Pixels(static_cast<size_t>(plat::kFrameWidth) * plat::kFrameHeight)};
     SDL_RenderReadPixels(renderer_->Handle(), nullptr, SDL_PIXELFORMAT_ARGB8888, output.pixels.data(),
                          plat::kFrameWidth * static_cast<int>(sizeof(uint32_t)));
     return output;
@@ -67,7 +67,7 @@ class UiPictureCacheTest : public testing_support::RenderTest {
     return image.pixels[static_cast<size_t>(y) * image.width + x];
   }
   std::unique_ptr<plat::Texture> Solid(uint32_t argb) {
-    return renderer_->CreateTexture(Image{kViewSide, kViewSide, std::vector<uint32_t>(kViewSide * kViewSide, argb)});
+    return renderer_->CreateTexture(Image{kViewSide, kViewSide, plat::Pixels(kViewSide * kViewSide, argb)});
   }
 
   ImGuiContext* context_ = nullptr;

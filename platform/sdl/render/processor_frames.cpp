@@ -129,7 +129,7 @@ void ProcessorFrames::Finish() {
 }
 
 Image ProcessorFrames::ReadFinished() const {
-  Image frame{width_, height_, std::vector<uint32_t>(static_cast<size_t>(width_) * height_)};
+  Image frame{width_, height_, Pixels(static_cast<size_t>(width_) * height_)};
   const TexturePtr target(
       SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width_, height_));
   if (!target) return frame;

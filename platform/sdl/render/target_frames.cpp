@@ -102,7 +102,7 @@ void TargetFrames::Finish() {
 }
 
 Image TargetFrames::ReadFinished() const {
-  Image frame{width_, height_, std::vector<uint32_t>(static_cast<size_t>(width_) * height_)};
+  Image frame{width_, height_, Pixels(static_cast<size_t>(width_) * height_)};
   SDL_Texture* const current = SDL_GetRenderTarget(renderer_);
   SDL_SetRenderTarget(renderer_, Finished());
   SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, frame.pixels.data(),
