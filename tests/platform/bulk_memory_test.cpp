@@ -46,14 +46,14 @@ TEST(KeptBlocks, ABlockGivenBackServesTheNextBlockOfExactlyItsLength) {
 TEST(KeptBlocks, KeepsNoMoreThanItsTotalOfBytesOrOfBlocks) {
   constexpr std::size_t kQuarter = plat::KeptBlocks::kMostBytes / 4;
   plat::KeptBlocks by_bytes;
-  for (std::uintptr_t i = 1; i <= 4; ++i) EXPECT_TRUE(by_bytes.Keep(At(i << 32), kQuarter));
+  for (std::uintptr_t i = 1; i <= 4; ++i) EXPECT_TRUE(by_bytes.Keep(At(i * 0x1000), kQuarter));
   EXPECT_FALSE(by_bytes.Keep(At(0x5), 1));
   ASSERT_NE(by_bytes.Take(kQuarter), nullptr);
   EXPECT_FALSE(by_bytes.Keep(At(0x5), kQuarter + 1));
   EXPECT_TRUE(by_bytes.Keep(At(0x5), kQuarter));
 
   plat::KeptBlocks by_count;
-  for (std::uintptr_t i = 1; i <= plat::KeptBlocks::kMostBlocks; ++i) EXPECT_TRUE(by_count.Keep(At(i << 12), kPage));
+  for (std::uintptr_t i = 1; i <= plat::KeptBlocks::kMostBlocks; ++i) EXPECT_TRUE(by_count.Keep(At(i * 0x1000), kPage));
   EXPECT_FALSE(by_count.Keep(At(0x5), kPage));
   ASSERT_NE(by_count.Take(kPage), nullptr);
   EXPECT_TRUE(by_count.Keep(At(0x5), kPage));
