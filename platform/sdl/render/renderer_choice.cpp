@@ -9,6 +9,8 @@ namespace {
 constexpr unsigned kGlRenderer = 0x1F01;  // GL_RENDERER
 constexpr std::string_view kSoftwareRasterisers[] = {"llvmpipe", "softpipe", "Software Rasterizer"};
 constexpr const char* kDirectRenderingExtensions[] = {"DRI3", "DRI2", "NV-GLX"};
+// The video drivers that give each window a framebuffer of its own.
+constexpr std::string_view kDriversWithFramebuffers[] = {"x11", "offscreen", "dummy"};
 
 // Decided by the first window that asks for a renderer; SDL's video runs on one thread only.
 std::optional<WindowDrawing> process_drawing;
@@ -43,9 +45,8 @@ WindowDrawing DrawingOfRenderer(SDL_Renderer* renderer) {
 }
 
 RendererPtr MakeSoftwareRenderer(SDL_Window* window, uint32_t flags) {
-  // Its frames reach the window best straight through the window system, not through yet another renderer
-  // that SDL would otherwise try for the window's surface; a setting in the environment still has its say.
-  SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+  const char* video_driver = SDL_GetCurrentVideoDriver();
+  SuitFramebufferHint(video_driver ? video_driver : "");
   for (int driver = 0; driver < SDL_GetNumRenderDrivers(); ++driver) {
     SDL_RendererInfo info;
     if (SDL_GetRenderDriverInfo(driver, &info) == 0 && std::string_view(info.name) == "software") {
@@ -70,6 +71,16 @@ WindowDrawing DrawingOfGlRenderer(std::string_view gl_renderer) {
     if (gl_renderer.find(software) != std::string_view::npos) return WindowDrawing::kProcessor;
   }
   return WindowDrawing::kGraphicsCard;
+}
+
+void SuitFramebufferHint(std::string_view video_driver) {
+  for (const std::string_view driver : kDriversWithFramebuffers) {
+    if (video_driver == driver) {
+      SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+      return;
+    }
+  }
+  SDL_ResetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
 }
 
 RendererPtr MakeProcessRenderer(SDL_Window* window, uint32_t flags) {

@@ -28,6 +28,14 @@ std::optional<WindowDrawing> DrawingOfDisplay(const DisplayFacts& facts);
 // The drawing an OpenGL with this GL_RENDERER string stands for.
 WindowDrawing DrawingOfGlRenderer(std::string_view gl_renderer);
 
+// Sets SDL_HINT_FRAMEBUFFER_ACCELERATION for SDL's software renderer on windows of the video driver. That
+// renderer draws into the window's surface, best the window's own framebuffer rather than yet another renderer
+// that SDL would otherwise try to back the surface with: "0" where the driver gives windows framebuffers of
+// their own. Elsewhere (Wayland, KMS) only such a renderer can back the surface, and the hint goes back to what
+// the environment says. A setting in the environment has its say either way. SDL reads the hint at the first
+// window surface of each start of its video.
+void SuitFramebufferHint(std::string_view video_driver);
+
 // A renderer of SDL's for the window, made with `flags` as the process draws. With the processor's drawing
 // there is none for accelerated flags, and every other request gets SDL's software renderer whatever
 // SDL_RENDER_DRIVER names. The first call decides for the whole process: from the window's display where that
