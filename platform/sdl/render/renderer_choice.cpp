@@ -12,7 +12,7 @@ constexpr const char* kDirectRenderingExtensions[] = {"DRI3", "DRI2", "NV-GLX"};
 // The video drivers that give each window a framebuffer of its own.
 constexpr std::string_view kDriversWithFramebuffers[] = {"x11", "offscreen", "dummy"};
 
-// Decided by the first window that asks for a renderer; SDL's video runs on one thread only.
+// Decided by the first window that asks for a renderer, or settled later; SDL's video runs on one thread only.
 std::optional<WindowDrawing> process_drawing;
 
 // One round trip per extension to the X server that SDL is connected to; no OpenGL library is loaded.
@@ -82,6 +82,8 @@ void SuitFramebufferHint(std::string_view video_driver) {
   }
   SDL_ResetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
 }
+
+void SettleProcessDrawing(WindowDrawing drawing) { process_drawing = drawing; }
 
 RendererPtr MakeProcessRenderer(SDL_Window* window, uint32_t flags) {
   if (!window) return nullptr;

@@ -36,6 +36,10 @@ WindowDrawing DrawingOfGlRenderer(std::string_view gl_renderer);
 // window surface of each start of its video.
 void SuitFramebufferHint(std::string_view video_driver);
 
+// Settles the drawing of every later window of the process: the processor's once the graphics card's renderer
+// turns out unable to draw the frames.
+void SettleProcessDrawing(WindowDrawing drawing);
+
 // A renderer of SDL's for the window, made with `flags` as the process draws. With the processor's drawing
 // there is none for accelerated flags, and every other request gets SDL's software renderer whatever
 // SDL_RENDER_DRIVER names. The first call decides for the whole process: from the window's display where that

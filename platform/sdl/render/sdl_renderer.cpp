@@ -63,13 +63,11 @@ std::unique_ptr<SdlRenderer> SdlRenderer::ForPanel(SDL_Window* window, int frame
 std::unique_ptr<SdlRenderer> SdlRenderer::OnWindow(SDL_Window* window, const std::filesystem::path& font_path,
                                                    FrameSize size, bool presents) {
   if (!window) return nullptr;
-  RendererPtr renderer = MakeWindowRenderer(window);
-  if (!renderer) return nullptr;
-  std::unique_ptr<FramePath> frames = MakeFramePath(renderer.get(), size.width, size.height);
-  if (!frames) return nullptr;
-  const int paced_frame_rate = PacedFrameRateOf(renderer.get(), window);
+  WindowFrames made = MakeWindowFrames(window, size.width, size.height);
+  if (!made.frames) return nullptr;
+  const int paced_frame_rate = PacedFrameRateOf(made.renderer.get(), window);
   std::unique_ptr<SdlRenderer> result(
-      new SdlRenderer(std::move(renderer), nullptr, std::move(frames), font_path, size, presents));
+      new SdlRenderer(std::move(made.renderer), nullptr, std::move(made.frames), font_path, size, presents));
   result->paced_frame_rate_ = paced_frame_rate;
   return result;
 }
