@@ -36,7 +36,9 @@ class Renderer {
   // image's pixels: hand them over rather than copy them where the caller is done with the image.
   virtual std::unique_ptr<Texture> CreateTexture(Image image) = 0;
 
-  virtual void BeginFrame(uint32_t clear_argb) = 0;
+  // Starts a frame cleared to the colour. False when the frame cannot be drawn: then its draws and its end do
+  // nothing, and the next frame begins afresh.
+  virtual bool BeginFrame(uint32_t clear_argb) = 0;
   virtual void EndFrame() = 0;
   // Frames a second the program should hold itself to, or 0 when it need not: presenting a frame already
   // waits for the display, or nothing is shown.

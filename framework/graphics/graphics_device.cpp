@@ -27,11 +27,7 @@ void GraphicsDevice::SetFullscreen(bool fullscreen) {
   }
 }
 
-bool GraphicsDevice::BeginFrame() {
-  if (!renderer_) return false;
-  renderer_->BeginFrame(clear_argb_);
-  return true;
-}
+bool GraphicsDevice::BeginFrame() { return renderer_ && renderer_->BeginFrame(clear_argb_); }
 
 bool GraphicsDevice::EndFrame() {
   if (!renderer_) return false;

@@ -31,7 +31,8 @@ class GraphicsDevice : public Singleton<GraphicsDevice> {
   // With true, fills the screen with the frame; when that is refused, says so in a box and goes on.
   void SetFullscreen(bool fullscreen);
 
-  // Clears the frame to the clear colour. False (and nothing drawn) without a renderer.
+  // Clears the frame to the clear colour: the device's result of beginning the scene. False without a renderer,
+  // and when the renderer cannot draw the frame; nothing of the frame is drawn then.
   bool BeginFrame();
   // Finishes and presents the frame. False without a renderer.
   bool EndFrame();

@@ -24,7 +24,7 @@ class CapturingRenderer final : public Renderer {
   void DrawCapturedRaw(uint32_t clear_argb);
 
   std::unique_ptr<Texture> CreateTexture(Image image) override { return renderer_->CreateTexture(std::move(image)); }
-  void BeginFrame(uint32_t clear_argb) override { renderer_->BeginFrame(clear_argb); }
+  bool BeginFrame(uint32_t clear_argb) override { return renderer_->BeginFrame(clear_argb); }
   void EndFrame() override { renderer_->EndFrame(); }
   int PacedFrameRate() const override { return renderer_->PacedFrameRate(); }
   void DrawQuad(const Texture& texture, float x, float y, const Rect& source, const Affine2D& transform,

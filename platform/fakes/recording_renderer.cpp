@@ -36,9 +36,10 @@ std::unique_ptr<Texture> RecordingRenderer::CreateTexture(Image image) {
   return std::make_unique<FakeTexture>(++log_.textures_created, image.width, image.height, log_);
 }
 
-void RecordingRenderer::BeginFrame(uint32_t clear_argb) {
+bool RecordingRenderer::BeginFrame(uint32_t clear_argb) {
   last_clear_ = clear_argb;
   log_.calls.push_back(BeginFrameCall{clear_argb});
+  return !refuse_frames_;
 }
 
 void RecordingRenderer::EndFrame() { log_.calls.push_back(EndFrameCall{}); }

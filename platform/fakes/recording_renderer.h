@@ -74,9 +74,11 @@ class RecordingRenderer final : public Renderer {
 
   // Makes later CreateTexture calls fail (return null) or succeed again.
   void RefuseTextures(bool refuse) { refuse_textures_ = refuse; }
+  // Makes later BeginFrame calls report that the frame cannot be drawn, or that it can again.
+  void RefuseFrames(bool refuse) { refuse_frames_ = refuse; }
 
   std::unique_ptr<Texture> CreateTexture(Image image) override;
-  void BeginFrame(uint32_t clear_argb) override;
+  bool BeginFrame(uint32_t clear_argb) override;
   void EndFrame() override;
   int PacedFrameRate() const override { return paced_frame_rate_; }
   void DrawQuad(const Texture& texture, float x, float y, const Rect& source, const Affine2D& transform,
@@ -90,6 +92,7 @@ class RecordingRenderer final : public Renderer {
   RenderLog& log_;
   int paced_frame_rate_;
   bool refuse_textures_ = false;
+  bool refuse_frames_ = false;
   uint32_t last_clear_ = 0;
 };
 

@@ -39,6 +39,15 @@ TEST_F(GraphicsDeviceTest, FramesClearToTheProgramsColour) {
   EXPECT_EQ(GraphicsDevice::kEditorClearColor, 0xFF505050u);
 }
 
+TEST_F(GraphicsDeviceTest, BeginningAFrameGivesTheRenderersResult) {
+  ASSERT_TRUE(graphics.Init(false));
+  auto& renderer = static_cast<RecordingRenderer&>(*graphics.GetDevice());
+  renderer.RefuseFrames(true);
+  EXPECT_FALSE(graphics.BeginFrame()) << "a frame the renderer cannot draw";
+  renderer.RefuseFrames(false);
+  EXPECT_TRUE(graphics.BeginFrame());
+}
+
 TEST_F(GraphicsDeviceTest, FullScreenIsEnteredOnRequestAndARefusalShowsOneBox) {
   struct Case {
     bool fullscreen;

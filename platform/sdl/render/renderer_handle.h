@@ -11,7 +11,7 @@ class RendererHandle final : public Renderer {
   explicit RendererHandle(Renderer& target) : target_(target) {}
 
   std::unique_ptr<Texture> CreateTexture(Image image) override { return target_.CreateTexture(std::move(image)); }
-  void BeginFrame(uint32_t clear_argb) override { target_.BeginFrame(clear_argb); }
+  bool BeginFrame(uint32_t clear_argb) override { return target_.BeginFrame(clear_argb); }
   void EndFrame() override { target_.EndFrame(); }
   int PacedFrameRate() const override { return target_.PacedFrameRate(); }
   void DrawQuad(const Texture& texture, float x, float y, const Rect& source, const Affine2D& transform,

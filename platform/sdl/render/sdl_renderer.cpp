@@ -74,11 +74,18 @@ std::unique_ptr<SdlRenderer> SdlRenderer::OnWindow(SDL_Window* window, const std
 
 std::unique_ptr<SdlRenderer> SdlRenderer::InMemory(const std::filesystem::path& font_path, int frame_width,
                                                    int frame_height, PathKind path) {
+  return InMemory(font_path, frame_width, frame_height, [path](SDL_Renderer* renderer, int width, int height) {
+    return MakeFramePath(renderer, width, height, path);
+  });
+}
+
+std::unique_ptr<SdlRenderer> SdlRenderer::InMemory(const std::filesystem::path& font_path, int frame_width,
+                                                   int frame_height, const FramePathMaker& make_frames) {
   SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, frame_width, frame_height, 32, SDL_PIXELFORMAT_ARGB8888));
   if (!surface) return nullptr;
   RendererPtr renderer(SDL_CreateSoftwareRenderer(surface.get()));
   if (!renderer) return nullptr;
-  std::unique_ptr<FramePath> frames = MakeFramePath(renderer.get(), frame_width, frame_height, path);
+  std::unique_ptr<FramePath> frames = make_frames(renderer.get(), frame_width, frame_height);
   if (!frames) return nullptr;
   return std::unique_ptr<SdlRenderer>(new SdlRenderer(std::move(renderer), std::move(surface), std::move(frames),
                                                       font_path, {frame_width, frame_height}, true));
@@ -108,13 +115,16 @@ std::unique_ptr<Texture> SdlRenderer::CreateTexture(Image image) {
   return frames_->MakeTexture(std::move(image), opaque_area);
 }
 
-void SdlRenderer::BeginFrame(uint32_t clear_argb) {
-  in_frame_ = true;
+bool SdlRenderer::BeginFrame(uint32_t clear_argb) {
+  // A frame that cannot begin (its targets lost and not made again, its pixels not locked) is left out whole:
+  // drawn anyway, it would land on the output and show the last frame again.
+  in_frame_ = frames_->Begin();
+  if (!in_frame_) return false;
   text_.BeginFrame();
-  frames_->Begin();
   // Done with the first draw, unless that draw covers the whole frame with opaque texels itself (the
   // screens' backgrounds): a clear is a pass over every pixel of the frame.
   pending_clear_ = clear_argb;
+  return true;
 }
 
 void SdlRenderer::ClearIfPending() {
@@ -149,6 +159,7 @@ void SdlRenderer::CopyLastFrameToOutput() {
 
 void SdlRenderer::DrawQuad(const Texture& texture, float x, float y, const Rect& source, const Affine2D& transform,
                            uint32_t argb) {
+  if (!in_frame_) return;
   const std::optional<Quad> quad = QuadInside(static_cast<const SdlTexture&>(texture), x, y, source);
   if (!quad) return;
   const SDL_Color color = ColorOf(argb);
@@ -170,6 +181,7 @@ void SdlRenderer::DrawQuad(const Texture& texture, float x, float y, const Rect&
 TextSize SdlRenderer::MeasureText(std::string_view utf8) { return text_.Measure(utf8); }
 
 void SdlRenderer::DrawText(std::string_view utf8, const Rect& box, uint32_t argb) {
+  if (!in_frame_) return;
   ClearIfPending();
   // Nothing of the text can show in an empty box.
   if (box.Width() <= 0 || box.Height() <= 0) return;

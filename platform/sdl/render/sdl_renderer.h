@@ -6,13 +6,12 @@
 
 #include "platform/fonts.h"
 #include "platform/renderer.h"
+#include "platform/sdl/render/frame_path_maker.h"
 #include "platform/sdl/render/path_kind.h"
 #include "platform/sdl/render/text_cache.h"
 #include "platform/sdl/window/sdl_handles.h"
 
 namespace plat::sdl {
-
-class FramePath;
 
 using plat::kTextFontPath;
 inline constexpr int kUnknownRefreshRate = 60;
@@ -37,13 +36,16 @@ class SdlRenderer final : public Renderer {
   static std::unique_ptr<SdlRenderer> InMemory(const std::filesystem::path& font_path = kTextFontPath,
                                                int frame_width = kFrameWidth, int frame_height = kFrameHeight,
                                                PathKind path = PathKind::kProcessor);
+  // The same with the frames that `make_frames` makes on SDL's renderer: a test's stand-in for a path.
+  static std::unique_ptr<SdlRenderer> InMemory(const std::filesystem::path& font_path, int frame_width,
+                                               int frame_height, const FramePathMaker& make_frames);
 
   SdlRenderer(const SdlRenderer&) = delete;
   SdlRenderer& operator=(const SdlRenderer&) = delete;
   ~SdlRenderer() override;
 
   std::unique_ptr<Texture> CreateTexture(Image image) override;
-  void BeginFrame(uint32_t clear_argb) override;
+  bool BeginFrame(uint32_t clear_argb) override;
   void EndFrame() override;
   int PacedFrameRate() const override { return paced_frame_rate_; }
   void DrawQuad(const Texture& texture, float x, float y, const Rect& source, const Affine2D& transform,
@@ -78,8 +80,8 @@ class SdlRenderer final : public Renderer {
   RendererPtr renderer_;
   std::unique_ptr<FramePath> frames_;
   FrameSize size_;
-  bool presents_;  // a frame's end shows it in the window
-  bool in_frame_ = false;
+  bool presents_;          // a frame's end shows it in the window
+  bool in_frame_ = false;  // between a frame's begin and its end; never for a frame that could not begin
   std::optional<uint32_t> pending_clear_;  // the colour of the frame's clear, not done yet
   int paced_frame_rate_ = 0;
   TextCache text_;
