@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -193,6 +195,37 @@ TEST_F(EditorTest, NewMapAsksAgainAtOkWhenTheMapChangedWhileTheDialogWasOpen) {
   shell_.ClickInDialog(dialog, kOk);
   app_->HandleUserEvents();
   EXPECT_EQ(Document().GetWidth(), 12);
+}
+
+// Each kind radio names the kind it chooses: the text a user reads is the kind that paints.
+TEST_F(EditorTest, EachKindRadioChoosesTheKindItNames) {
+  struct Case {
+    const char* text;
+    int id;
+    CellKind kind;
+  };
+  const Case cases[] = {
+      {"빈 공간", 360, CellKind::kEmpty}, {"한지", 361, CellKind::kPaper},     {"돌덩이", 362, CellKind::kStone},
+      {"진흙덩이", 363, CellKind::kMud},  {"웜 홀", 364, CellKind::kWormHole}, {"음식", 365, CellKind::kFood},
+      {"오물", 366, CellKind::kFilth},    {"게이트", 1026, CellKind::kGate},   {"일방통행", 368, CellKind::kOneWay},
+      {"지뢰", 369, CellKind::kMine},     {"함정", 370, CellKind::kTrap},
+  };
+  std::vector<plat::Control> radios;
+  for (const plat::Control& control : shell_.MainDialog().controls) {
+    if (control.kind == plat::ControlKind::kRadio) radios.push_back(control);
+  }
+  ASSERT_EQ(radios.size(), std::size(cases));
+  // From the last up, so that every click changes the kind.
+  for (auto c = std::rbegin(cases); c != std::rend(cases); ++c) {
+    SCOPED_TRACE(c->text);
+    const auto radio = std::find_if(radios.begin(), radios.end(),
+                                    [&](const plat::Control& control) { return control.text == c->text; });
+    ASSERT_NE(radio, radios.end());
+    EXPECT_EQ(radio->id, c->id);
+    Click({radio->id});
+    EXPECT_EQ(Selection().tool.kind, c->kind);
+    EXPECT_TRUE(shell_.IsChecked(c->id));
+  }
 }
 
 struct EyedropperCase {
