@@ -1,6 +1,6 @@
 #include <algorithm>
-#include <iterator>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -199,12 +199,8 @@ TEST_F(EditorTest, NewMapAsksAgainAtOkWhenTheMapChangedWhileTheDialogWasOpen) {
 
 // Each kind radio names the kind it chooses: the text a user reads is the kind that paints.
 TEST_F(EditorTest, EachKindRadioChoosesTheKindItNames) {
-  struct Case {
-    const char* text;
-    int id;
-    CellKind kind;
-  };
-  const Case cases[] = {
+  // Text, id and kind of each radio.
+  const std::vector<std::tuple<std::string, int, CellKind>> kinds = {
       {"빈 공간", 360, CellKind::kEmpty}, {"한지", 361, CellKind::kPaper},     {"돌덩이", 362, CellKind::kStone},
       {"진흙덩이", 363, CellKind::kMud},  {"웜 홀", 364, CellKind::kWormHole}, {"음식", 365, CellKind::kFood},
       {"오물", 366, CellKind::kFilth},    {"게이트", 1026, CellKind::kGate},   {"일방통행", 368, CellKind::kOneWay},
@@ -214,17 +210,18 @@ TEST_F(EditorTest, EachKindRadioChoosesTheKindItNames) {
   for (const plat::Control& control : shell_.MainDialog().controls) {
     if (control.kind == plat::ControlKind::kRadio) radios.push_back(control);
   }
-  ASSERT_EQ(radios.size(), std::size(cases));
+  ASSERT_EQ(radios.size(), kinds.size());
   // From the last up, so that every click changes the kind.
-  for (auto c = std::rbegin(cases); c != std::rend(cases); ++c) {
-    SCOPED_TRACE(c->text);
-    const auto radio = std::find_if(radios.begin(), radios.end(),
-                                    [&](const plat::Control& control) { return control.text == c->text; });
+  for (auto at = kinds.rbegin(); at != kinds.rend(); ++at) {
+    const auto& [text, id, kind] = *at;
+    SCOPED_TRACE(text);
+    const auto radio =
+        std::find_if(radios.begin(), radios.end(), [&](const plat::Control& control) { return control.text == text; });
     ASSERT_NE(radio, radios.end());
-    EXPECT_EQ(radio->id, c->id);
+    EXPECT_EQ(radio->id, id);
     Click({radio->id});
-    EXPECT_EQ(Selection().tool.kind, c->kind);
-    EXPECT_TRUE(shell_.IsChecked(c->id));
+    EXPECT_EQ(Selection().tool.kind, kind);
+    EXPECT_TRUE(shell_.IsChecked(id));
   }
 }
 

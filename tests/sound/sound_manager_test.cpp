@@ -24,7 +24,7 @@ TEST_F(SoundManagerTest, LoadsEveryEffectOntoTheChannelOfItsIndex) {
 
   EXPECT_THAT(trace.Lines(), IsEmpty());
   for (int index = 0; index < kSoundEffectCount; ++index) {
-    SCOPED_TRACE(kEffectFilesOnDisk[static_cast<size_t>(index)]);
+    SCOPED_TRACE(EffectFileOnDisk(index));
     ASSERT_TRUE(audio.Channel(index));
     EXPECT_EQ(audio.Channel(index)->samples, EffectSamples(index));
   }
