@@ -215,8 +215,7 @@ TEST_F(EditorTest, EachKindRadioChoosesTheKindItNames) {
   for (auto at = kinds.rbegin(); at != kinds.rend(); ++at) {
     const auto& [text, id, kind] = *at;
     SCOPED_TRACE(text);
-    const auto radio =
-        std::find_if(radios.begin(), radios.end(), [&](const plat::Control& control) { return control.text == text; });
+    const auto radio = std::ranges::find(radios, text, &plat::Control::text);
     ASSERT_NE(radio, radios.end());
     EXPECT_EQ(radio->id, id);
     Click({radio->id});
