@@ -6,7 +6,7 @@
 
 namespace {
 
-// Radio ids by kind, kind 1 first.
+// Radio ids by kind, kind 1 first: the one list of them, from which the main dialog's table takes its ids.
 constexpr std::array<int, 11> kRadios = {control::kKindEmpty, control::kKindPaper,    control::kKindStone,
                                          control::kKindMud,   control::kKindWormHole, control::kKindFood,
                                          control::kKindFilth, control::kKindGate,     control::kKindOneWay,

@@ -4,11 +4,13 @@
 
 #include "editor/control_ids.h"
 #include "editor/dialog_layouts.h"
+#include "editor/kind_radios.h"
 #include "editor/main_dialog.h"
 
 namespace {
 
 using enum plat::ControlKind;
+using enum CellKind;
 using namespace control;
 
 constexpr const char* kCaption = "Gridler 1.0 - 맵 편집기";
@@ -29,18 +31,19 @@ std::span<const MainDialog::ControlRow> MainDialog::Controls() {
     std::vector<ControlRow> rows = {
         {0, kLabel, "View  (32 x 25)", {-79, 0, 20, 4}},
 
+        // Each kind radio has the id of its kind (KindRadio).
         {0, kGroupBox, "하단 레이어", {0, 0, 22, 28}},
-        {kKindEmpty, kRadio, "빈 공간", {1, 3, 10, 4}, &MainDialog::ChooseKind, kStartsGroup | kChecked},
-        {kKindPaper, kRadio, "한지", {1, 7, 10, 4}, &MainDialog::ChooseKind},
-        {kKindStone, kRadio, "돌덩이", {1, 11, 10, 4}, &MainDialog::ChooseKind},
-        {kKindMud, kRadio, "진흙덩이", {1, 15, 10, 4}, &MainDialog::ChooseKind},
-        {kKindWormHole, kRadio, "웜 홀", {1, 19, 10, 4}, &MainDialog::ChooseKind},
-        {kKindFood, kRadio, "음식", {1, 23, 10, 4}, &MainDialog::ChooseKind},
-        {kKindFilth, kRadio, "오물", {11, 3, 10, 4}, &MainDialog::ChooseKind},
-        {kKindGate, kRadio, "게이트", {11, 7, 10, 4}, &MainDialog::ChooseKind},
-        {kKindOneWay, kRadio, "일방통행", {11, 11, 10, 4}, &MainDialog::ChooseKind},
-        {kKindMine, kRadio, "지뢰", {11, 15, 10, 4}, &MainDialog::ChooseKind},
-        {kKindTrap, kRadio, "함정", {11, 19, 10, 4}, &MainDialog::ChooseKind},
+        {KindRadio(kEmpty), kRadio, "빈 공간", {1, 3, 10, 4}, &MainDialog::ChooseKind, kStartsGroup | kChecked},
+        {KindRadio(kPaper), kRadio, "한지", {1, 7, 10, 4}, &MainDialog::ChooseKind},
+        {KindRadio(kStone), kRadio, "돌덩이", {1, 11, 10, 4}, &MainDialog::ChooseKind},
+        {KindRadio(kMud), kRadio, "진흙덩이", {1, 15, 10, 4}, &MainDialog::ChooseKind},
+        {KindRadio(kWormHole), kRadio, "웜 홀", {1, 19, 10, 4}, &MainDialog::ChooseKind},
+        {KindRadio(kFood), kRadio, "음식", {1, 23, 10, 4}, &MainDialog::ChooseKind},
+        {KindRadio(kFilth), kRadio, "오물", {11, 3, 10, 4}, &MainDialog::ChooseKind},
+        {KindRadio(kGate), kRadio, "게이트", {11, 7, 10, 4}, &MainDialog::ChooseKind},
+        {KindRadio(kOneWay), kRadio, "일방통행", {11, 11, 10, 4}, &MainDialog::ChooseKind},
+        {KindRadio(kMine), kRadio, "지뢰", {11, 15, 10, 4}, &MainDialog::ChooseKind},
+        {KindRadio(kTrap), kRadio, "함정", {11, 19, 10, 4}, &MainDialog::ChooseKind},
 
         {kModeGroup, kGroupBox, "그리기 모드", {0, 28, 22, 12}},
         {kModePoint, kPushRadio, "포인트", {1, 31, 5, 4}, &MainDialog::ChooseMode, kStartsGroup | kChecked},

@@ -105,6 +105,14 @@ int WriteRefusal(const ReplaceCalls& calls, const fs::path& target) {
   return calls.may_write(target.c_str()) == 0 ? 0 : errno;
 }
 
+// RewriteRefusal of the file at `path`, as an errno value.
+int RewriteRefusalAt(const ReplaceCalls& calls, const fs::path& path) {
+  struct stat status {};
+  if (::stat(path.c_str(), &status) != 0) return errno;
+  if (!S_ISREG(status.st_mode)) return S_ISDIR(status.st_mode) ? EISDIR : EINVAL;
+  return WriteRefusal(calls, path);
+}
+
 // Makes a rename in the folder durable.
 bool SyncFolder(const fs::path& folder) {
   const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
@@ -230,12 +238,14 @@ bool Files::ReplaceAtomically(std::string_view name, std::string_view contents, 
   return true;
 }
 
+std::error_code Files::RewriteRefusal(std::string_view name) const {
+  const int refusal = RewriteRefusalAt(calls_, Resolve(name));
+  return refusal != 0 ? std::error_code(refusal, std::generic_category()) : std::error_code();
+}
+
 bool Files::RewriteInPlace(std::string_view name, std::string_view contents, char filler, std::error_code* why) const {
   const fs::path path = Resolve(name);
-  struct stat status {};
-  if (::stat(path.c_str(), &status) != 0) return Fail(why, errno);
-  if (!S_ISREG(status.st_mode)) return Fail(why, S_ISDIR(status.st_mode) ? EISDIR : EINVAL);
-  if (const int refusal = WriteRefusal(calls_, path)) return Fail(why, refusal);
+  if (const int refusal = RewriteRefusalAt(calls_, path)) return Fail(why, refusal);
   // Without O_TRUNC the old bytes stay until the new ones stand in their place, so contents no longer than
   // before need no new room on a full disk.
   const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);

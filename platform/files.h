@@ -57,6 +57,13 @@ class Files {
   // The size and time of a regular file; nothing when there is none.
   std::optional<FileStamp> Stamp(std::string_view name) const;
 
+  // Why an existing file may not be rewritten, or no error when it may: the system's reason when there is
+  // none (or only a link to nothing), a folder or another entry that is no regular file in its place, or a
+  // file the user may not write: one without write permission for anybody, which root too takes as
+  // read-only, or one the system does not let this user write. RewriteInPlace refuses such a file for that
+  // reason, and ReplaceAtomically an existing one that the user may not write.
+  std::error_code RewriteRefusal(std::string_view name) const;
+
   // Replaces the file with new contents so that later readers see either the old or the new file whole:
   // a temporary file in the same folder is written, synced, closed and renamed over the old one, and the
   // folder is synced. A file that is a symbolic link has its target replaced. Temporary files that an

@@ -1,8 +1,5 @@
 #include "game/player/player_file.h"
 
-#include <sys/stat.h>
-
-#include <cerrno>
 #include <string>
 #include <system_error>
 
@@ -10,17 +7,6 @@ namespace {
 
 // What the reader passes over: the padding of a file rewritten where it stands.
 constexpr char kFiller = ' ';
-
-// Why the player file may not be rewritten, or no error when it may: the system's reason for a file that is
-// not there (a link to nothing), a folder in its place, or a player who has taken the write permission away.
-std::error_code RefusalToRewrite(const plat::Files& files) {
-  struct stat status {};
-  if (::stat(files.Resolve(kPlayerFileName).c_str(), &status) != 0) return {errno, std::generic_category()};
-  if (S_ISDIR(status.st_mode)) return std::make_error_code(std::errc::is_a_directory);
-  if (!S_ISREG(status.st_mode)) return std::make_error_code(std::errc::invalid_argument);
-  if ((status.st_mode & S_IWUSR) == 0) return std::make_error_code(std::errc::permission_denied);
-  return {};
-}
 
 }  // namespace
 
@@ -34,7 +20,8 @@ std::optional<PlayerData> ReadPlayerFile(const plat::Files& files) {
 }
 
 bool WritePlayerFile(const plat::Files& files, const PlayerData& data, std::error_code* why) {
-  if (const std::error_code refusal = RefusalToRewrite(files)) {
+  // The game never creates the file, nor rewrites one that the player may not write.
+  if (const std::error_code refusal = files.RewriteRefusal(kPlayerFileName)) {
     if (why) *why = refusal;
     return false;
   }

@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -193,6 +195,33 @@ TEST_F(EditorTest, NewMapAsksAgainAtOkWhenTheMapChangedWhileTheDialogWasOpen) {
   shell_.ClickInDialog(dialog, kOk);
   app_->HandleUserEvents();
   EXPECT_EQ(Document().GetWidth(), 12);
+}
+
+// Each kind radio names the kind it chooses: the text a user reads is the kind that paints.
+TEST_F(EditorTest, EachKindRadioChoosesTheKindItNames) {
+  // Text, id and kind of each radio.
+  const std::vector<std::tuple<std::string, int, CellKind>> kinds = {
+      {"빈 공간", 360, CellKind::kEmpty}, {"한지", 361, CellKind::kPaper},     {"돌덩이", 362, CellKind::kStone},
+      {"진흙덩이", 363, CellKind::kMud},  {"웜 홀", 364, CellKind::kWormHole}, {"음식", 365, CellKind::kFood},
+      {"오물", 366, CellKind::kFilth},    {"게이트", 1026, CellKind::kGate},   {"일방통행", 368, CellKind::kOneWay},
+      {"지뢰", 369, CellKind::kMine},     {"함정", 370, CellKind::kTrap},
+  };
+  std::vector<plat::Control> radios;
+  for (const plat::Control& control : shell_.MainDialog().controls) {
+    if (control.kind == plat::ControlKind::kRadio) radios.push_back(control);
+  }
+  ASSERT_EQ(radios.size(), kinds.size());
+  // From the last up, so that every click changes the kind.
+  for (auto at = kinds.rbegin(); at != kinds.rend(); ++at) {
+    const auto& [text, id, kind] = *at;
+    SCOPED_TRACE(text);
+    const auto radio = std::ranges::find(radios, text, &plat::Control::text);
+    ASSERT_NE(radio, radios.end());
+    EXPECT_EQ(radio->id, id);
+    Click({radio->id});
+    EXPECT_EQ(Selection().tool.kind, kind);
+    EXPECT_TRUE(shell_.IsChecked(id));
+  }
 }
 
 struct EyedropperCase {

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <random>
@@ -199,6 +200,63 @@ TEST(FilesReplace, AReadOnlyFileSystemIsNamedAsSuch) {
   EXPECT_FALSE(files.RewriteInPlace("userdata.dat", "new", ' ', &why));
   EXPECT_EQ(why, std::errc::read_only_file_system);
   EXPECT_EQ(Contents(folder.Path() / "userdata.dat"), "precious");
+}
+
+// Whether an existing file may be rewritten, and the reason when not, as both the rewrite in place and the
+// game's player file ask it. A write permission of the group or of others counts: the system then decides,
+// as it does for any file with one.
+TEST(FilesRewriteRefusal, AnExistingRegularFileThatTheUserMayWrite) {
+  plat::ReplaceCalls system_grants = plat::ReplaceCalls::System();
+  system_grants.may_write = [](const char*) { return 0; };
+  plat::ReplaceCalls read_only_system = plat::ReplaceCalls::System();
+  read_only_system.may_write = [](const char*) {
+    errno = EROFS;
+    return -1;
+  };
+  const plat::ReplaceCalls system = plat::ReplaceCalls::System();
+  const auto with_mode = [](fs::perms mode) {
+    return [mode](const fs::path& file) {
+      std::ofstream(file) << "old";
+      fs::permissions(file, mode);
+    };
+  };
+  struct Case {
+    const char* what;
+    std::function<void(const fs::path& file)> arrange;
+    plat::ReplaceCalls calls;
+    std::optional<std::errc> refusal;  // none when the file may be rewritten
+  };
+  const std::vector<Case> cases = {
+      {"a file of its owner", with_mode(fs::perms::owner_read | fs::perms::owner_write), system, std::nullopt},
+      {"no file", [](const fs::path&) {}, system, std::errc::no_such_file_or_directory},
+      {"a link to nothing", [](const fs::path& file) { fs::create_symlink("gone.dat", file); }, system,
+       std::errc::no_such_file_or_directory},
+      {"a folder", [](const fs::path& file) { fs::create_directory(file); }, system, std::errc::is_a_directory},
+      {"a named pipe", [](const fs::path& file) { ::mkfifo(file.c_str(), 0666); }, system, std::errc::invalid_argument},
+      {"no write permission for anybody", with_mode(fs::perms::owner_read | fs::perms::group_read), system,
+       std::errc::permission_denied},
+      {"write permission for the group alone, which the system grants",
+       with_mode(fs::perms::owner_read | fs::perms::group_read | fs::perms::group_write), system_grants, std::nullopt},
+      {"a read-only file system", with_mode(fs::perms::owner_read | fs::perms::owner_write), read_only_system,
+       std::errc::read_only_file_system},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    plat::TempFolder folder;
+    c.arrange(folder.Path() / "userdata.dat");
+    const plat::Files files(folder.Path(), c.calls);
+    const std::error_code refusal = files.RewriteRefusal("userdata.dat");
+    std::error_code why;
+    const bool rewritten = files.RewriteInPlace("userdata.dat", "new", ' ', &why);
+    if (c.refusal) {
+      EXPECT_EQ(refusal, *c.refusal) << refusal.message();
+      EXPECT_FALSE(rewritten);
+      EXPECT_EQ(why, *c.refusal) << why.message();
+    } else {
+      EXPECT_FALSE(refusal) << refusal.message();
+      EXPECT_TRUE(rewritten) << why.message();
+    }
+  }
 }
 
 // Cut short at random points many times, a replacement leaves the old or the new file whole, and the next

@@ -18,13 +18,15 @@ std::vector<std::string> CallsSince(const plat::FakeAudio& audio, size_t first) 
   return {audio.Calls().begin() + static_cast<ptrdiff_t>(first), audio.Calls().end()};
 }
 
+// Each effect is read from the file of its name, onto its own channel.
 TEST_F(SoundManagerTest, LoadsEveryEffectOntoTheChannelOfItsIndex) {
   EXPECT_EQ(sounds->Init(), result::kOk);
 
   EXPECT_THAT(trace.Lines(), IsEmpty());
   for (int index = 0; index < kSoundEffectCount; ++index) {
-    ASSERT_TRUE(audio.Channel(index)) << index;
-    EXPECT_EQ(audio.Channel(index)->samples, EffectSamples(index)) << index;
+    SCOPED_TRACE(EffectFileOnDisk(index));
+    ASSERT_TRUE(audio.Channel(index));
+    EXPECT_EQ(audio.Channel(index)->samples, EffectSamples(index));
   }
   EXPECT_EQ(GetSound(), sounds.get());
 }

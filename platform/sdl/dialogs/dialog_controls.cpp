@@ -25,10 +25,10 @@ void DrawGroupBox(const Control& control, ImVec2 origin) {
   const ImVec2 bottom_right(origin.x + static_cast<float>(control.rect.right),
                             origin.y + static_cast<float>(control.rect.bottom));
   draw->AddRect(ImVec2(top_left.x, top_left.y + half_line), bottom_right, ImGui::GetColorU32(ImGuiCol_Border));
-  const ImVec2 caption_at(top_left.x + 8, top_left.y);
+  const ImVec2 caption_at(top_left.x + kGroupCaptionIndent, top_left.y);
   const ImVec2 caption_size = ImGui::CalcTextSize(control.text.c_str());
-  draw->AddRectFilled(ImVec2(caption_at.x - 2, caption_at.y),
-                      ImVec2(caption_at.x + caption_size.x + 2, caption_at.y + caption_size.y),
+  draw->AddRectFilled(ImVec2(caption_at.x - kGroupCaptionGap, caption_at.y),
+                      ImVec2(caption_at.x + caption_size.x + kGroupCaptionGap, caption_at.y + caption_size.y),
                       ImGui::GetColorU32(ImGuiCol_WindowBg));
   draw->AddText(caption_at, ImGui::GetColorU32(ImGuiCol_Text), control.text.c_str());
 }

@@ -8,6 +8,11 @@
 
 namespace plat::sdl {
 
+// A group box's caption starts this far right of the box's left edge, on a gap in the frame this much
+// wider on either side.
+inline constexpr float kGroupCaptionIndent = 8;
+inline constexpr float kGroupCaptionGap = 2;
+
 // Draws a dialog's controls with ImGui at their places, `offset` being the client area's top left in the
 // current ImGui window. A click does the control's automatic part, then `notify` hears the id and the
 // notification code; an edit that changed notifies too.

@@ -11,6 +11,7 @@
 #include "platform/sdl/dialogs/dialog_controls.h"
 #include "platform/sdl/dialogs/dialog_font.h"
 #include "platform/sdl/dialogs/imgui_session.h"
+#include "platform/sdl/editor/editor_dialog_style.h"
 #include "platform/sdl/editor/ui_picture_cache.h"
 #include "platform/sdl/editor/view_scroll_bar.h"
 #include "platform/sdl/render/renderer_handle.h"
@@ -22,7 +23,6 @@
 namespace plat::sdl {
 namespace {
 
-constexpr float kFontHeight = 14.0f;
 // Room for the menu bar above the client area; the window is made this much taller.
 constexpr int kMenuBarRoom = 22;
 constexpr ImGuiWindowFlags kMainFlags = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_MenuBar |
@@ -44,7 +44,7 @@ void AddGlyphsOfTexts(DialogFont& font, const DialogLayout& layout) {
 
 SdlEditorShell::SdlEditorShell(ModalState& modal)
     : modal_(modal),
-      font_(std::make_unique<DialogFont>(kFontHeight)),
+      font_(std::make_unique<DialogFont>(kEditorFontHeight)),
       bars_{std::make_unique<ViewScrollBar>(ScrollBar::kHorizontal),
             std::make_unique<ViewScrollBar>(ScrollBar::kVertical)} {}
 
@@ -88,7 +88,7 @@ bool SdlEditorShell::Create(bool) {
   }
   picture_cache_ = std::make_unique<UiPictureCache>(view_renderer_->Handle(), ViewPlaceholder());
   context_ = StartImGui(window_.get(), view_renderer_->Handle());
-  ImGui::GetStyle().FramePadding = ImVec2(4, 2);
+  UseEditorDialogStyle(ImGui::GetStyle());
   modal_.repaint_program = [this] { ShowDrawData(); };
   SDL_RaiseWindow(window_.get());
   return true;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "editor/model/document_fixture.h"
 
 namespace {
@@ -70,6 +73,54 @@ TEST_F(Undo, TheNewestTwoHundredLevelsAreKept) {
   EXPECT_EQ(document.GetUndoCount(), 0);
   for (int cell = 0; cell < 8; ++cell) {
     EXPECT_EQ(Lower(cell % 100, 0).kind, cell < 6 ? CellKind::kMud : CellKind::kEmpty) << cell;
+  }
+}
+
+// Undo on maps that are not square: each press gives back the map as a change left it, its layers cell for
+// cell and its gate pairs. The changes reach the last column and the last row, which a level that took its
+// rows for columns, or its columns for rows, would lose on one shape or the other.
+TEST_F(Undo, EveryLevelComesBackWholeOnAWideAndOnATallMap) {
+  struct Shape {
+    const char* what;
+    int width, height;
+  };
+  struct Seen {
+    int changes;  // recorded since the map was made
+    StageMap map;
+  };
+  for (const Shape& shape : {Shape{"wide", 40, 20}, Shape{"tall", 20, 40}}) {
+    SCOPED_TRACE(shape.what);
+    document.NewMap(shape.width, shape.height);
+    std::vector<Seen> seen;
+    const auto see = [&] { seen.push_back({document.GetUndoCount() - 1, document.GetMap()}); };
+    see();
+    const int last_column = shape.width - 1;
+    const int last_row = shape.height - 1;
+    Click(CellKind::kStone, ToolMode::kOneCell, last_column, 0);
+    see();
+    Click(CellKind::kMud, ToolMode::kOneCell, 0, last_row);
+    see();
+    Click(CellKind::kGate, ToolMode::kOneCell, last_column, last_row / 2);
+    ClickAt(last_column / 2, last_row);
+    see();
+    Click(CellKind::kPaper, ToolMode::kOneCell, last_column, last_row);  // edges up to the border
+    see();
+    ASSERT_EQ(seen.back().changes, 5) << "each end of the pair is a change of its own";
+
+    PressUndo();  // the newest level is the map as shown
+    for (auto at = seen.rbegin(); at != seen.rend(); ++at) {
+      while (document.GetUndoCount() > at->changes) PressUndo();
+      SCOPED_TRACE("back to the map after " + std::to_string(at->changes) + " changes");
+      ASSERT_EQ(document.GetUndoCount(), at->changes);
+      const StageMap& shown = document.GetMap();
+      EXPECT_TRUE(shown.lower == at->map.lower);
+      EXPECT_TRUE(shown.edges == at->map.edges);
+      GatePairs shown_pairs;
+      GatePairs expected_pairs;
+      shown_pairs.Take(shown);
+      expected_pairs.Take(at->map);
+      EXPECT_TRUE(shown_pairs == expected_pairs);
+    }
   }
 }
 
