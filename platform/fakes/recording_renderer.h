@@ -74,6 +74,9 @@ class RecordingRenderer final : public Renderer {
 
   // Makes later CreateTexture calls fail (return null) or succeed again.
   void RefuseTextures(bool refuse) { refuse_textures_ = refuse; }
+  // Makes later CreateTexture calls throw std::bad_alloc, as when no memory is left for a texture's pixels,
+  // or succeed again.
+  void RunOutOfTextureMemory(bool out) { out_of_texture_memory_ = out; }
 
   std::unique_ptr<Texture> CreateTexture(Image image) override;
   void BeginFrame(uint32_t clear_argb) override;
@@ -90,6 +93,7 @@ class RecordingRenderer final : public Renderer {
   RenderLog& log_;
   int paced_frame_rate_;
   bool refuse_textures_ = false;
+  bool out_of_texture_memory_ = false;
   uint32_t last_clear_ = 0;
 };
 
