@@ -166,7 +166,8 @@ TEST(DialogFontTest, AFaceThatFindsNoMemoryFallsBackToImGuisOwn) {
     EXPECT_EQ(built.size, kImGuiFaceSize);
   }
   {
-    ImGuiMemoryLimit limit(own.alpha_bytes + 1);
+    // Likewise for ImGui's own face, whose font data, smaller than twice its texture, is still unpacked.
+    ImGuiMemoryLimit limit(2 * own.alpha_bytes);
     EXPECT_FALSE(Load(nullptr, "").loaded) << "not even ImGui's own face is built";
   }
 }
