@@ -3,11 +3,11 @@
 #include <strings.h>
 
 #include <algorithm>
+#include <new>
 #include <string>
 #include <variant>
 
 #include "framework/graphics/graphics_device.h"
-#include "platform/images/image.h"
 
 namespace {
 
@@ -31,8 +31,8 @@ bool SameName(std::string_view a, std::string_view b) {
 
 }  // namespace
 
-TextureManager::TextureManager(plat::Files& files, plat::Trace& trace, plat::Clock& clock)
-    : files_(files), trace_(trace), clock_(clock) {}
+TextureManager::TextureManager(plat::Files& files, plat::Trace& trace, plat::Clock& clock, DecodePicture decode)
+    : files_(files), trace_(trace), clock_(clock), decode_(decode) {}
 
 TextureManager::~TextureManager() = default;
 
@@ -125,17 +125,23 @@ std::unique_ptr<plat::Texture> TextureManager::Load(std::string_view name, bool 
   };
   const std::optional<plat::FileBytes> bytes = files_.ReadAll(name, plat::kMaxPictureFileBytes);
   if (!bytes) return fail(__LINE__, kUnreadableFile, "cannot read " + std::string(name));
-  std::variant<plat::Image, plat::ImageError> decoded = plat::DecodeDds(*bytes);
-  plat::Image* image = std::get_if<plat::Image>(&decoded);
-  if (!image) {
-    return fail(
-        __LINE__, kUndecodableImage,
-        "not a usable DDS image: " + std::string(name) + " (" + std::get<plat::ImageError>(decoded).message + ")");
+  try {
+    std::variant<plat::Image, plat::ImageError> decoded = decode_(*bytes);
+    plat::Image* image = std::get_if<plat::Image>(&decoded);
+    if (!image) {
+      return fail(
+          __LINE__, kUndecodableImage,
+          "not a usable DDS image: " + std::string(name) + " (" + std::get<plat::ImageError>(decoded).message + ")");
+    }
+    plat::Renderer* renderer = GetGraphics() ? GetGraphics()->GetDevice() : nullptr;
+    if (!renderer) return fail(__LINE__, kNoRenderer, "no graphics device to hold " + std::string(name));
+    // Pictures sit at the top left of a power-of-two texture, so texel coordinates are picture pixels.
+    std::unique_ptr<plat::Texture> texture = renderer->CreateTexture(plat::PadToPowerOfTwo(std::move(*image)));
+    if (!texture) return fail(__LINE__, kTextureRefused, "the renderer refused " + std::string(name));
+    return texture;
+  } catch (const std::bad_alloc&) {
+    // The decoded, padded or texture's pixels found no memory. The picture is left out as one that cannot be
+    // read, and the program goes on with what it holds, the user's map among it.
+    return fail(__LINE__, kUnreadableFile, "cannot read " + std::string(name) + ": no memory for its pixels");
   }
-  plat::Renderer* renderer = GetGraphics() ? GetGraphics()->GetDevice() : nullptr;
-  if (!renderer) return fail(__LINE__, kNoRenderer, "no graphics device to hold " + std::string(name));
-  // Pictures sit at the top left of a power-of-two texture, so texel coordinates are picture pixels.
-  std::unique_ptr<plat::Texture> texture = renderer->CreateTexture(plat::PadToPowerOfTwo(std::move(*image)));
-  if (!texture) return fail(__LINE__, kTextureRefused, "the renderer refused " + std::string(name));
-  return texture;
 }

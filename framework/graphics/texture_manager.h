@@ -1,16 +1,20 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "framework/graphics/texture_lifetime.h"
 #include "framework/singleton.h"
 #include "platform/clock.h"
 #include "platform/files.h"
+#include "platform/images/image.h"
 #include "platform/renderer.h"
 #include "platform/trace.h"
 
@@ -24,7 +28,10 @@ class TextureManager : public Singleton<TextureManager> {
   static constexpr int kMapCapacity = 51;  // a map's 50 object images and its tile atlas
   static constexpr int kCapacity = kProgramCapacity + kMapCapacity;
 
-  TextureManager(plat::Files& files, plat::Trace& trace, plat::Clock& clock);
+  // Makes a picture of a file's bytes; tests give one that runs out of memory.
+  using DecodePicture = std::variant<plat::Image, plat::ImageError> (*)(std::span<const uint8_t> bytes);
+
+  TextureManager(plat::Files& files, plat::Trace& trace, plat::Clock& clock, DecodePicture decode = plat::DecodeDds);
   virtual ~TextureManager();
 
   bool Init();
@@ -34,9 +41,10 @@ class TextureManager : public Singleton<TextureManager> {
   void ReleaseMapImages();
 
   // The index of the file's texture, loading it on first use (through the renderer of GetGraphics). A map
-  // image that the program already holds is shared. -1 when it cannot be loaded or its part of the table is
-  // full; a trace line names the file the first time. A failed name is tried again once its file has changed,
-  // which is looked at once a second at most.
+  // image that the program already holds is shared. -1 when it cannot be loaded (a picture whose pixels or
+  // texture find no memory is one that cannot be read) or its part of the table is full; a trace line names
+  // the file the first time. A failed name is tried again once its file has changed, which is looked at once
+  // a second at most.
   int GetOrLoad(std::string_view name, TextureLifetime lifetime = TextureLifetime::kProgram);
   // The texture at the index, or null for an index that names none.
   const plat::Texture* GetTexture(int index) const;
@@ -67,6 +75,7 @@ class TextureManager : public Singleton<TextureManager> {
   plat::Files& files_;
   plat::Trace& trace_;
   plat::Clock& clock_;
+  DecodePicture decode_;
   std::array<Entry, kCapacity> entries_;
   std::vector<Failure> failures_;
 };

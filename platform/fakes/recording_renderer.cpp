@@ -1,5 +1,7 @@
 #include "platform/fakes/recording_renderer.h"
 
+#include <new>
+
 namespace plat {
 
 namespace {
@@ -32,6 +34,7 @@ RecordingRenderer::~RecordingRenderer() {
 }
 
 std::unique_ptr<Texture> RecordingRenderer::CreateTexture(Image image) {
+  if (out_of_texture_memory_) throw std::bad_alloc();
   if (refuse_textures_) return nullptr;
   return std::make_unique<FakeTexture>(++log_.textures_created, image.width, image.height, log_);
 }

@@ -76,6 +76,9 @@ class RecordingRenderer final : public Renderer {
   void RefuseTextures(bool refuse) { refuse_textures_ = refuse; }
   // Makes later BeginFrame calls report that the frame cannot be drawn, or that it can again.
   void RefuseFrames(bool refuse) { refuse_frames_ = refuse; }
+  // Makes later CreateTexture calls throw std::bad_alloc, as when no memory is left for a texture's pixels,
+  // or succeed again.
+  void RunOutOfTextureMemory(bool out) { out_of_texture_memory_ = out; }
 
   std::unique_ptr<Texture> CreateTexture(Image image) override;
   bool BeginFrame(uint32_t clear_argb) override;
@@ -93,6 +96,7 @@ class RecordingRenderer final : public Renderer {
   int paced_frame_rate_;
   bool refuse_textures_ = false;
   bool refuse_frames_ = false;
+  bool out_of_texture_memory_ = false;
   uint32_t last_clear_ = 0;
 };
 

@@ -6,7 +6,10 @@
 
 #include "editor/editor_fixture.h"
 #include "editor/kind_radios.h"
+#include "framework/graphics/graphics_device.h"
+#include "platform/fakes/recording_renderer.h"
 #include "platform/images/image.h"
+#include "stagemap/open_error.h"
 
 namespace {
 
@@ -306,6 +309,23 @@ TEST_F(EditorObjectTest, EachPlacementNeedsAFreshLoad) {
   LoadInto(303);
   ClickView(10, 10);
   EXPECT_NE(Slot(3).points, placed);
+}
+
+// An object image whose texture finds no memory is one that cannot be loaded: the user is told, and the
+// edited map stays as it was.
+TEST_F(EditorObjectTest, AnImageWithoutMemoryForItsPixelsIsReportedAndTheMapKept) {
+  Click({362, kModeOneCell});
+  ClickView(5, 5);
+  ASSERT_TRUE(Document().IsModified());
+  const LowerLayer edited = Document().GetMap().lower;
+  static_cast<plat::RecordingRenderer&>(*GetGraphics()->GetDevice()).RunOutOfTextureMemory(true);
+  LoadInto(303);
+  EXPECT_EQ(BoxTexts(), std::vector<std::string>{OpenErrorText("rock.dds")});
+  EXPECT_FALSE(Document().IsObjectLoaded());
+  EXPECT_FALSE(Slot(3).used);
+  EXPECT_TRUE(Document().IsModified());
+  EXPECT_EQ(Document().GetMap().lower.At(0, 0).kind, CellKind::kStone);
+  EXPECT_TRUE(Document().GetMap().lower == edited);
 }
 
 TEST_F(EditorTest, SlotCommandsTellWhyTheyCannotAct) {

@@ -10,6 +10,7 @@
 #include "editor/main_dialog.h"
 #include "platform/sdl/dialogs/dialog_controls.h"
 #include "platform/sdl/dialogs/dialog_font.h"
+#include "platform/sdl/dialogs/font_face.h"
 #include "platform/sdl/editor/editor_dialog_style.h"
 
 namespace {
@@ -149,7 +150,7 @@ class EditorDialogTexts : public testing::Test {
   }
 
   const std::vector<DialogCase> dialogs_ = EditorDialogs();
-  plat::sdl::DialogFont font_{plat::sdl::kEditorFontHeight};
+  plat::sdl::DialogFont font_{plat::sdl::DialogFace(), plat::sdl::kEditorFontHeight};
   ImGuiContext* context_ = ImGui::CreateContext();
 };
 

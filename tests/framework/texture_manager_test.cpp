@@ -5,7 +5,10 @@
 
 #include <chrono>
 #include <filesystem>
+#include <new>
+#include <span>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "drawing_fixture.h"
@@ -101,6 +104,26 @@ TEST_F(TextureManagerTest, EveryKindOfLoadFailureIsTracedWithTheFileName) {
                                                   HasSubstr("the renderer refused image\\fine.dds"),
                                                   HasSubstr("no graphics device to hold image\\other.dds")));
   EXPECT_EQ(textures.GetTexture(0), nullptr);
+}
+
+std::variant<plat::Image, plat::ImageError> DecodeWithoutMemory(std::span<const uint8_t>) { throw std::bad_alloc(); }
+
+// Whether the decoded pixels or the texture's find no memory, the picture is left out as one that cannot be
+// read, and takes no index.
+TEST_F(TextureManagerTest, APictureWhosePixelsFindNoMemoryIsLeftOutAsUnreadable) {
+  data.WriteImage("image/big.dds", 300, 200);
+  data.WriteImage("image/fine.dds", 8, 8);
+  TextureManager decoding_without_memory{platform.files, platform.trace, platform.clock, DecodeWithoutMemory};
+  EXPECT_EQ(decoding_without_memory.GetOrLoad("image\\big.dds"), -1);
+
+  Renderer().RunOutOfTextureMemory(true);
+  EXPECT_EQ(textures.GetOrLoad("image\\big.dds"), -1);
+  Renderer().RunOutOfTextureMemory(false);
+  EXPECT_EQ(textures.GetOrLoad("image\\fine.dds"), 0);
+
+  const auto unreadable = HasSubstr("): cannot read image\\big.dds: no memory for its pixels hr=0x80000001");
+  EXPECT_THAT(platform.trace.Lines(), ElementsAre(unreadable, unreadable));
+  EXPECT_EQ(Log().textures_alive, 1);
 }
 
 TEST_F(TextureManagerTest, AFullProgramTableRefusesNewNamesAndKeepsEveryEntry) {

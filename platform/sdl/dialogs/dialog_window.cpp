@@ -8,6 +8,7 @@
 #include <cmath>
 #include <string>
 
+#include "platform/sdl/dialogs/font_face.h"
 #include "platform/sdl/dialogs/imgui_session.h"
 #include "platform/sdl/render/renderer_choice.h"
 #include "platform/sdl/window/x11_window_name.h"
@@ -78,7 +79,7 @@ uint32_t TargetWindow(const SDL_Event& event) {
 }  // namespace
 
 DialogWindow::DialogWindow(ModalState& modal, std::string_view title, DialogPlace place)
-    : modal_(modal), place_(place), modal_scope_(modal) {
+    : modal_(modal), place_(place), modal_scope_(modal), font_(DialogFace()) {
   const std::string caption(title);
   window_.reset(SDL_CreateWindow(caption.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1, 1,
                                  SDL_WINDOW_HIDDEN | SDL_WINDOW_ALWAYS_ON_TOP));
@@ -148,7 +149,8 @@ void DialogWindow::AwaitKeyReleases() {
 bool DialogWindow::DrawFrame(const std::function<bool(const DialogKeys&)>& frame, const DialogKeys& keys) {
   if (font_.NeedsLoad()) {
     ImGui_ImplSDLRenderer_DestroyFontsTexture();
-    font_.Load(*ImGui::GetIO().Fonts);
+    // Without a font nothing can be drawn: the dialog ends with its dismissed answer.
+    if (!font_.Load(*ImGui::GetIO().Fonts)) return true;
   }
   ImGui_ImplSDLRenderer_NewFrame();
   ImGui_ImplSDL2_NewFrame();

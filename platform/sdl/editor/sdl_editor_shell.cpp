@@ -10,6 +10,7 @@
 
 #include "platform/sdl/dialogs/dialog_controls.h"
 #include "platform/sdl/dialogs/dialog_font.h"
+#include "platform/sdl/dialogs/font_face.h"
 #include "platform/sdl/dialogs/imgui_session.h"
 #include "platform/sdl/editor/editor_dialog_style.h"
 #include "platform/sdl/editor/ui_picture_cache.h"
@@ -44,7 +45,7 @@ void AddGlyphsOfTexts(DialogFont& font, const DialogLayout& layout) {
 
 SdlEditorShell::SdlEditorShell(ModalState& modal)
     : modal_(modal),
-      font_(std::make_unique<DialogFont>(kEditorFontHeight)),
+      font_(std::make_unique<DialogFont>(DialogFace(), kEditorFontHeight)),
       bars_{std::make_unique<ViewScrollBar>(ScrollBar::kHorizontal),
             std::make_unique<ViewScrollBar>(ScrollBar::kVertical)} {}
 
@@ -217,7 +218,8 @@ void SdlEditorShell::Present() {
   frame_events_.clear();
   if (font_->NeedsLoad()) {
     ImGui_ImplSDLRenderer_DestroyFontsTexture();
-    font_->Load(*ImGui::GetIO().Fonts);
+    // Without a font nothing can be drawn: the window keeps its last frame until a later one builds it.
+    if (!font_->Load(*ImGui::GetIO().Fonts)) return;
   }
   ImGui_ImplSDLRenderer_NewFrame();
   ImGui_ImplSDL2_NewFrame();
