@@ -6,8 +6,6 @@
 #include <cstdint>
 #include <new>
 
-#include "platform/kept_blocks.h"
-
 namespace plat {
 
 namespace {
@@ -39,12 +37,8 @@ void* MapHugeAligned(std::size_t length) {
   return block;
 }
 
-// Nothing in it is constructed or destroyed at run time, so blocks given back while the program exits are safe.
-constinit KeptBlocks kept_blocks;
-
 void* MapBulk(std::size_t bytes) {
   const std::size_t length = MappedLength(bytes);
-  if (void* kept = kept_blocks.Take(length)) return kept;
   void* block = length >= kHugePageBytes
                     ? MapHugeAligned(length)
                     : ::mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
@@ -60,8 +54,7 @@ void* AllocateBulk(std::size_t bytes) { return IsBulk(bytes) ? MapBulk(bytes) : 
 
 void FreeBulk(void* block, std::size_t bytes) noexcept {
   if (IsBulk(bytes)) {
-    const std::size_t length = MappedLength(bytes);
-    if (!kept_blocks.Keep(block, length)) ::munmap(block, length);
+    ::munmap(block, MappedLength(bytes));
   } else {
     ::operator delete(block);
   }

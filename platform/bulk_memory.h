@@ -21,9 +21,8 @@ inline constexpr bool kMapsBulkBlocks = true;
 
 // A block of `bytes` that the program is about to write whole. A mapped block gets its pages in one call
 // rather than one fault at a time as they are first written, on huge pages where the system offers them: on a
-// virtual machine a fault can cost as much as writing its page many times over. A mapped block given back is
-// kept, up to a total, for the next block of its size. Smaller blocks come from operator new. Throws
-// std::bad_alloc when there is no memory for it.
+// virtual machine a fault can cost as much as writing its page many times over. Smaller blocks come from
+// operator new. Throws std::bad_alloc when there is no memory for it.
 void* AllocateBulk(std::size_t bytes);
 // Gives back a block from AllocateBulk of the same size.
 void FreeBulk(void* block, std::size_t bytes) noexcept;
