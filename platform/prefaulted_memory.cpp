@@ -1,4 +1,4 @@
-#include "platform/bulk_memory.h"
+#include "platform/prefaulted_memory.h"
 
 #include <sys/mman.h>
 #include <unistd.h>
@@ -12,7 +12,7 @@ namespace {
 
 constexpr std::size_t kHugePageBytes = 2 << 20;
 
-bool IsBulk(std::size_t bytes) { return kMapsBulkBlocks && bytes >= kBulkBlockBytes; }
+bool IsMapped(std::size_t bytes) { return kMapsLargeBlocks && bytes >= kMappedBlockBytes; }
 
 std::size_t RoundUp(std::size_t value, std::size_t step) { return (value + step - 1) / step * step; }
 
@@ -37,7 +37,7 @@ void* MapHugeAligned(std::size_t length) {
   return block;
 }
 
-void* MapBulk(std::size_t bytes) {
+void* MapPrefaulted(std::size_t bytes) {
   const std::size_t length = MappedLength(bytes);
   void* block = length >= kHugePageBytes
                     ? MapHugeAligned(length)
@@ -50,10 +50,10 @@ void* MapBulk(std::size_t bytes) {
 
 }  // namespace
 
-void* AllocateBulk(std::size_t bytes) { return IsBulk(bytes) ? MapBulk(bytes) : ::operator new(bytes); }
+void* AllocatePrefaulted(std::size_t bytes) { return IsMapped(bytes) ? MapPrefaulted(bytes) : ::operator new(bytes); }
 
-void FreeBulk(void* block, std::size_t bytes) noexcept {
-  if (IsBulk(bytes)) {
+void FreePrefaulted(void* block, std::size_t bytes) noexcept {
+  if (IsMapped(bytes)) {
     ::munmap(block, MappedLength(bytes));
   } else {
     ::operator delete(block);
