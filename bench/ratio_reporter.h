@@ -13,11 +13,11 @@
 // Shows Google Benchmark's usual table and keeps each benchmark's processor time per iteration, so a program
 // can report the ratio of two benchmarks measured in the same run. Processor time is steadier than wall time
 // on a busy machine, and every benchmark here runs on one thread. A benchmark that times its iterations itself
-// (UseManualTime) is kept at the time it gave, since the work it timed may not have run in this process. Unless the
-// command line says otherwise, each benchmark runs kRepetitions times, interleaved at random with the others, and a
-// ratio compares the medians: a burst of load elsewhere then falls on both sides of a pair alike. With --smoke, every
-// benchmark runs once for a single iteration and the ratios are printed but not judged: that shows the programs work on
-// a busy machine, where the limits would mean nothing.
+// (UseManualTime) is kept at the time it gave: the work it timed may have run in another process. Unless the
+// command line says otherwise, each benchmark runs kRepetitions times, interleaved at random with the others,
+// and a ratio compares the medians: a burst of load elsewhere then falls on both sides of a pair alike. With
+// --smoke, every benchmark runs once for a single iteration and the ratios are printed but not judged: that
+// shows the programs work on a busy machine, where the limits would mean nothing.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
   static constexpr const char* kRepetitions = "--benchmark_repetitions=5";

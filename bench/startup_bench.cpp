@@ -23,8 +23,9 @@ namespace {
 
 // The start decodes each picture it reads, once, into new memory that its texture then keeps: on top of the
 // baseline's read, a pass over every picture and the pages that hold its pixels. With those pages made at once,
-// on huge pages, the start took 1.0 to 1.5 times the baseline here; made one fault at a time, 1.8 to 2.4.
-constexpr double kRatioLimit = 2;
+// on huge pages, the start took 0.7 to 0.9 times the baseline on an idle machine; made one fault at a time, as
+// plain std::allocator leaves them, 2.1 to 2.2.
+constexpr double kRatioLimit = 1.5;
 
 const std::filesystem::path& DataFolder() {
   static const std::filesystem::path folder = TUNNELIX_DATA_DIR;
