@@ -7,10 +7,13 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "bench/largest_map.h"
+#include "bench/new_process.h"
 #include "bench/ratio_reporter.h"
 #include "platform/fakes/temp_folder.h"
 #include "platform/files.h"
@@ -44,35 +47,56 @@ const FileFolder& Folder() {
   return folder;
 }
 
-void ReadAll(benchmark::State& state, const char* name, std::uintmax_t max_bytes) {
-  const plat::Files files(Folder().Path());
-  for (auto _ : state) {
-    std::optional<plat::FileBytes> bytes = files.ReadAll(name, max_bytes);
-    if (!bytes) state.SkipWithError("the file did not read");
-    benchmark::DoNotOptimize(bytes->data());
+// Where each read is timed: the map again and again in this process, as the game reads a map whenever a level
+// starts; the picture once in each new process, so that its buffer is new memory on both sides, as it is for
+// every picture that the game's start reads.
+enum class Where { kThisProcess, kNewProcess };
+
+void TimeEach(benchmark::State& state, Where where, const std::function<bool()>& read) {
+  if (where == Where::kNewProcess) {
+    TimeEachInNewProcess(state, read);
+    return;
   }
+  for (auto _ : state) {
+    if (!read()) {
+      state.SkipWithError("the file did not read");
+      break;
+    }
+  }
+}
+
+void ReadAll(benchmark::State& state, Where where, const char* name, std::uintmax_t max_bytes) {
+  const plat::Files files(Folder().Path());
+  TimeEach(state, where, [&] {
+    const std::optional<plat::FileBytes> bytes = files.ReadAll(name, max_bytes);
+    if (bytes) benchmark::DoNotOptimize(bytes->data());
+    return bytes.has_value();
+  });
 }
 
 // Open, take the size, one read into a vector of that size, close: what the result of a read costs at least,
 // since a vector's bytes are zeroed when it is sized.
-void PlainRead(benchmark::State& state, const char* name) {
+void PlainRead(benchmark::State& state, Where where, const char* name) {
   const std::string path = (Folder().Path() / name).string();
-  for (auto _ : state) {
+  TimeEach(state, where, [&] {
     const int fd = ::open(path.c_str(), O_RDONLY);
     struct stat status {};
     ::fstat(fd, &status);
     const auto size = static_cast<size_t>(status.st_size);
     std::vector<uint8_t> buffer(size);
-    if (::read(fd, buffer.data(), size) != static_cast<ssize_t>(size)) state.SkipWithError("short read");
+    const bool whole = ::read(fd, buffer.data(), size) == static_cast<ssize_t>(size);
     ::close(fd);
     benchmark::DoNotOptimize(buffer.data());
-  }
+    return whole;
+  });
 }
 
-BENCHMARK_CAPTURE(ReadAll, Map, kMapName, kMaxMapFileBytes)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(PlainRead, Map, kMapName)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(ReadAll, Picture, kPictureName, plat::kMaxPictureFileBytes)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(PlainRead, Picture, kPictureName)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(ReadAll, Map, Where::kThisProcess, kMapName, kMaxMapFileBytes)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(PlainRead, Map, Where::kThisProcess, kMapName)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(ReadAll, Picture, Where::kNewProcess, kPictureName, plat::kMaxPictureFileBytes)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(PlainRead, Picture, Where::kNewProcess, kPictureName)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -12,11 +12,12 @@
 
 // Shows Google Benchmark's usual table and keeps each benchmark's processor time per iteration, so a program
 // can report the ratio of two benchmarks measured in the same run. Processor time is steadier than wall time
-// on a busy machine, and every benchmark here runs on one thread. Unless the command line says otherwise,
-// each benchmark runs kRepetitions times, interleaved at random with the others, and a ratio compares the
-// medians: a burst of load elsewhere then falls on both sides of a pair alike. With --smoke, every benchmark
-// runs once for a single iteration and the ratios are printed but not judged: that shows the programs work on
-// a busy machine, where the limits would mean nothing.
+// on a busy machine, and every benchmark here runs on one thread. A benchmark that times its iterations itself
+// (UseManualTime) is kept at the time it gave: the work it timed may have run in another process. Unless the
+// command line says otherwise, each benchmark runs kRepetitions times, interleaved at random with the others,
+// and a ratio compares the medians: a burst of load elsewhere then falls on both sides of a pair alike. With
+// --smoke, every benchmark runs once for a single iteration and the ratios are printed but not judged: that
+// shows the programs work on a busy machine, where the limits would mean nothing.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
   static constexpr const char* kRepetitions = "--benchmark_repetitions=5";
@@ -28,8 +29,11 @@ class RatioReporter : public benchmark::ConsoleReporter {
 
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
-      if (run.run_type == Run::RT_Iteration && !run.error_occurred)
-        seconds_[run.run_name.function_name].push_back(run.GetAdjustedCPUTime());
+      if (run.run_type == Run::RT_Iteration && !run.error_occurred) {
+        const bool timed_by_hand = run.run_name.time_type == "manual_time";
+        seconds_[run.run_name.function_name].push_back(timed_by_hand ? run.GetAdjustedRealTime()
+                                                                     : run.GetAdjustedCPUTime());
+      }
     }
     ConsoleReporter::ReportRuns(runs);
   }

@@ -1,15 +1,18 @@
-// The game's start over fake services on SDL's software renderer: everything Init does up to the logo scene,
-// which loads every picture of the program, then the release. The baseline reads each file of the data
-// folder once, the least any start that looks at the whole data set could cost.
+// The game's start as a player meets it: once in a process that has never started the game, so that every
+// page its files and pictures take is new to that process. Each iteration runs in a new child of this process,
+// which itself never starts the game nor reads the data: everything Init does up to the logo scene (which
+// loads every picture of the program) over fake services on SDL's software renderer, then the release. The
+// baseline's child reads each file of the data folder once, the least any start that looks at the whole data
+// set could cost.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
-#include <memory>
 #include <vector>
 
+#include "bench/new_process.h"
 #include "bench/ratio_reporter.h"
 #include "game/game_app.h"
 #include "game/scene_factory.h"
@@ -18,10 +21,11 @@
 
 namespace {
 
-// The start decodes each picture it reads, once, into the memory that its texture then keeps: one more pass
-// over every picture than reading it. Like the baseline's buffers, that memory is new only in the first
-// start: later starts find the blocks that earlier ones gave back, their pages made.
-constexpr double kRatioLimit = 2;
+// The start decodes each picture it reads, once, into new memory that its texture then keeps: on top of the
+// baseline's read, a pass over every picture and the pages that hold its pixels. With those pages made at once,
+// on huge pages, the start took 0.7 to 0.9 times the baseline on an idle machine; made one fault at a time, as
+// plain std::allocator leaves them, 2.1 to 2.2.
+constexpr double kRatioLimit = 1.5;
 
 const std::filesystem::path& DataFolder() {
   static const std::filesystem::path folder = TUNNELIX_DATA_DIR;
@@ -29,13 +33,14 @@ const std::filesystem::path& DataFolder() {
 }
 
 void GameStart(benchmark::State& state) {
-  for (auto _ : state) {
+  TimeEachInNewProcess(state, [] {
     plat::FakePlatform platform(DataFolder());
     platform.window.SetRendererFactory([] { return plat::sdl::SdlRenderer::InMemory(); });
     GameApp app(platform.services, MakeGameScene);
-    if (!app.Init()) state.SkipWithError("the game did not start");
+    const bool started = app.Init();
     app.Release();
-  }
+    return started;
+  });
 }
 
 // Every regular file under the data folder, each opened, read whole into a buffer of its size and closed.
@@ -44,28 +49,31 @@ void ReadDataFolder(benchmark::State& state) {
   for (const auto& entry : std::filesystem::recursive_directory_iterator(DataFolder())) {
     if (entry.is_regular_file()) files.push_back(entry.path());
   }
-  for (auto _ : state) {
+  TimeEachInNewProcess(state, [&] {
     for (const std::filesystem::path& file : files) {
       const int fd = ::open(file.c_str(), O_RDONLY);
       struct stat status {};
       ::fstat(fd, &status);
       std::vector<uint8_t> bytes(static_cast<size_t>(status.st_size));
-      if (::read(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()))
-        state.SkipWithError("short read");
+      const bool whole = ::read(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
       ::close(fd);
+      if (!whole) return false;
       benchmark::DoNotOptimize(bytes.data());
     }
-  }
+    return true;
+  });
 }
 
-BENCHMARK(GameStart)->Unit(benchmark::kMillisecond);
-BENCHMARK(ReadDataFolder)->Unit(benchmark::kMillisecond);
+BENCHMARK(GameStart)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(ReadDataFolder)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
 int main(int argc, char** argv) {
   RatioReporter reporter;
   reporter.RunAll(argc, argv);
-  return reporter.Check("the game's start / reading the data folder", "GameStart", "ReadDataFolder", kRatioLimit) ? 0
-                                                                                                                  : 1;
+  return reporter.Check("the game's start / reading the data folder, each in a new process", "GameStart",
+                        "ReadDataFolder", kRatioLimit)
+             ? 0
+             : 1;
 }

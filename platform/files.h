@@ -10,12 +10,12 @@
 #include <system_error>
 #include <vector>
 
-#include "platform/default_init_allocator.h"
+#include "platform/prefaulted_default_init_allocator.h"
 
 namespace plat {
 
 // A file's contents as read: the buffer is not zeroed before the read fills it, and holds only what was read.
-using FileBytes = std::vector<uint8_t, DefaultInitAllocator<uint8_t>>;
+using FileBytes = std::vector<uint8_t, PrefaultedDefaultInitAllocator<uint8_t>>;
 
 // What a file looked like when it was last seen: a changed size or time says it was written since.
 struct FileStamp {

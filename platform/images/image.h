@@ -6,12 +6,12 @@
 #include <variant>
 #include <vector>
 
-#include "platform/bulk_memory.h"
+#include "platform/prefaulted_memory.h"
 
 namespace plat {
 
 // A picture's pixels: most are large and all of them are written at once, so they start with their pages.
-using Pixels = std::vector<uint32_t, BulkAllocator<uint32_t>>;
+using Pixels = std::vector<uint32_t, PrefaultedAllocator<uint32_t>>;
 
 // A decoded picture: straight (not premultiplied) ARGB pixels, row by row, top row first.
 struct Image {

@@ -5,18 +5,18 @@
 #include <type_traits>
 #include <utility>
 
-#include "platform/bulk_memory.h"
+#include "platform/prefaulted_memory.h"
 
 namespace plat {
 
-// BulkAllocator whose elements made without a value are left as they come, not value-initialised: resizing a
-// vector of bytes that a read fills at once then costs no pass over memory to zero them first.
+// PrefaultedAllocator whose elements made without a value are left as they come, not value-initialised:
+// resizing a vector of bytes that a read fills at once then costs no pass over memory to zero them first.
 template <typename T>
-class DefaultInitAllocator : public BulkAllocator<T> {
+class PrefaultedDefaultInitAllocator : public PrefaultedAllocator<T> {
  public:
-  DefaultInitAllocator() = default;
+  PrefaultedDefaultInitAllocator() = default;
   template <typename U>
-  DefaultInitAllocator(const DefaultInitAllocator<U>&) noexcept {}
+  PrefaultedDefaultInitAllocator(const PrefaultedDefaultInitAllocator<U>&) noexcept {}
 
   template <typename U>
   void construct(U* at) noexcept(std::is_nothrow_default_constructible_v<U>) {

@@ -1,4 +1,4 @@
-#include "platform/bulk_memory.h"
+#include "platform/prefaulted_memory.h"
 
 #include <sys/mman.h>
 #include <unistd.h>
@@ -6,15 +6,13 @@
 #include <cstdint>
 #include <new>
 
-#include "platform/kept_blocks.h"
-
 namespace plat {
 
 namespace {
 
 constexpr std::size_t kHugePageBytes = 2 << 20;
 
-bool IsBulk(std::size_t bytes) { return kMapsBulkBlocks && bytes >= kBulkBlockBytes; }
+bool IsMapped(std::size_t bytes) { return kMapsLargeBlocks && bytes >= kMappedBlockBytes; }
 
 std::size_t RoundUp(std::size_t value, std::size_t step) { return (value + step - 1) / step * step; }
 
@@ -39,12 +37,8 @@ void* MapHugeAligned(std::size_t length) {
   return block;
 }
 
-// Nothing in it is constructed or destroyed at run time, so blocks given back while the program exits are safe.
-constinit KeptBlocks kept_blocks;
-
-void* MapBulk(std::size_t bytes) {
+void* MapPrefaulted(std::size_t bytes) {
   const std::size_t length = MappedLength(bytes);
-  if (void* kept = kept_blocks.Take(length)) return kept;
   void* block = length >= kHugePageBytes
                     ? MapHugeAligned(length)
                     : ::mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
@@ -56,12 +50,11 @@ void* MapBulk(std::size_t bytes) {
 
 }  // namespace
 
-void* AllocateBulk(std::size_t bytes) { return IsBulk(bytes) ? MapBulk(bytes) : ::operator new(bytes); }
+void* AllocatePrefaulted(std::size_t bytes) { return IsMapped(bytes) ? MapPrefaulted(bytes) : ::operator new(bytes); }
 
-void FreeBulk(void* block, std::size_t bytes) noexcept {
-  if (IsBulk(bytes)) {
-    const std::size_t length = MappedLength(bytes);
-    if (!kept_blocks.Keep(block, length)) ::munmap(block, length);
+void FreePrefaulted(void* block, std::size_t bytes) noexcept {
+  if (IsMapped(bytes)) {
+    ::munmap(block, MappedLength(bytes));
   } else {
     ::operator delete(block);
   }
