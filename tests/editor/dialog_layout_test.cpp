@@ -3,6 +3,7 @@
 #include <imgui_internal.h>
 
 #include <cmath>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -32,8 +33,9 @@ std::string Describe(const plat::Control& control) {
 }
 
 std::string Describe(const Rect& rect) {
-  return "(" + std::to_string(rect.left) + ", " + std::to_string(rect.top) + ")-(" + std::to_string(rect.right) + ", " +
-         std::to_string(rect.bottom) + ")";
+  std::ostringstream text;
+  text << '(' << rect.left << ", " << rect.top << ")-(" << rect.right << ", " << rect.bottom << ')';
+  return text.str();
 }
 
 struct DialogCase {
