@@ -1,19 +1,16 @@
 // Reading a whole file through plat::Files against one plain read of it into a buffer of its size: the largest
 // map and a file as large as the biggest pictures. Both sides read the same file, warm in the page cache.
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "bench/largest_map.h"
 #include "bench/new_process.h"
+#include "bench/plain_read.h"
 #include "bench/ratio_reporter.h"
 #include "platform/fakes/temp_folder.h"
 #include "platform/files.h"
@@ -74,21 +71,9 @@ void ReadAll(benchmark::State& state, Where where, const char* name, std::uintma
   });
 }
 
-// Open, take the size, one read into a vector of that size, close: what the result of a read costs at least,
-// since a vector's bytes are zeroed when it is sized.
 void PlainRead(benchmark::State& state, Where where, const char* name) {
   const std::string path = (Folder().Path() / name).string();
-  TimeEach(state, where, [&] {
-    const int fd = ::open(path.c_str(), O_RDONLY);
-    struct stat status {};
-    ::fstat(fd, &status);
-    const auto size = static_cast<size_t>(status.st_size);
-    std::vector<uint8_t> buffer(size);
-    const bool whole = ::read(fd, buffer.data(), size) == static_cast<ssize_t>(size);
-    ::close(fd);
-    benchmark::DoNotOptimize(buffer.data());
-    return whole;
-  });
+  TimeEach(state, where, [&] { return PlainReadWhole(path.c_str()); });
 }
 
 BENCHMARK_CAPTURE(ReadAll, Map, Where::kThisProcess, kMapName, kMaxMapFileBytes)->Unit(benchmark::kMicrosecond);

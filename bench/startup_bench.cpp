@@ -5,14 +5,13 @@
 // baseline's child reads each file of the data folder once, the least any start that looks at the whole data
 // set could cost.
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <vector>
 
 #include "bench/new_process.h"
+#include "bench/plain_read.h"
 #include "bench/ratio_reporter.h"
 #include "game/game_app.h"
 #include "game/scene_factory.h"
@@ -50,17 +49,8 @@ void ReadDataFolder(benchmark::State& state) {
     if (entry.is_regular_file()) files.push_back(entry.path());
   }
   TimeEachInNewProcess(state, [&] {
-    for (const std::filesystem::path& file : files) {
-      const int fd = ::open(file.c_str(), O_RDONLY);
-      struct stat status {};
-      ::fstat(fd, &status);
-      std::vector<uint8_t> bytes(static_cast<size_t>(status.st_size));
-      const bool whole = ::read(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
-      ::close(fd);
-      if (!whole) return false;
-      benchmark::DoNotOptimize(bytes.data());
-    }
-    return true;
+    return std::all_of(files.begin(), files.end(),
+                       [](const std::filesystem::path& file) { return PlainReadWhole(file.c_str()); });
   });
 }
 
